@@ -7,7 +7,7 @@
 #include <QRect>
 #include <array>
 
-#include "Author.h"
+#include "AppInfo.h"
 #include "Unit2.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
@@ -90,7 +90,7 @@ TLabel& AddLabel(QWidget& owner, const QString& name, const QRect& box, const La
 
 TForm1::TForm1(valimbo::Random& random, QWidget* parent) : QWidget(parent), game_(*this, random) {
     setObjectName("Form1");
-    setWindowTitle(QStringLiteral("Valimbo v1.0 by qarsten [") + QString::fromUtf8(valimbo::AuthorUrl) + "]");
+    setWindowTitle(QString::fromUtf8(valimbo::Caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(577, 576);

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "Author.h"
+#include "AppInfo.h"
 #include "ZavriURLLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "Author.h"
+#include "AppInfo.h"
 #include "Unit2.h"
 #include "UrlRecorder.h"
 #include "ZavriURLLabel.h"

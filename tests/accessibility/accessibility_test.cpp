@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Author.h"
+#include "AppInfo.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "core/Prizes.h"

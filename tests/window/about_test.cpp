@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "Author.h"
+#include "AppInfo.h"
 #include "FormFixture.h"
 #include "Unit2.h"
 #include "about/UrlRecorder.h"

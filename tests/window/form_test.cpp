@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <string>
 
+#include "AppInfo.h"
 #include "FormFixture.h"
 #include "core/Prizes.h"
 
@@ -26,7 +27,9 @@ constexpr const char* FirstOffer = "108347";
 using Form1 = FormFixture;
 
 TEST_F(Form1, IsAFixedWindowWithItsCaptionAtItsPlace) {
-    EXPECT_EQ(form.windowTitle(), "Valimbo v1.0 by qarsten [" VALIMBO_AUTHOR_URL "]");
+    // A pin of the caption's design: the build's one copy must keep this form.
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Valimbo v1.0 by ") + QString::fromUtf8(valimbo::AuthorName) + " [" +
+                                      QString::fromUtf8(valimbo::AuthorUrl) + "]");
     EXPECT_EQ(form.size(), QSize(577, 576));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(form.pos(), QPoint(254, 97));
