@@ -8,8 +8,8 @@ set -euo pipefail
 game=$1
 # shellcheck source=/dev/null
 source "$2"
-# shellcheck source=../e2e/x_session.sh
-source "$(dirname "$0")/../e2e/x_session.sh"
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 errors=0
 
 # Runs the game with no window system in reach, with the variables given before the arguments.
@@ -104,6 +104,7 @@ expect_refusal "-display" 1 "valimbo: no display to show the game on: the X serv
 # properties set on the root window, so that the whole run has been reported once the second one is.
 start_x
 xev -root -event substructure -event property >"$work/xev.log" &
+keep_with_session $!
 reported() {
     for _ in $(seq 100); do
         grep -q "($1)" "$work/xev.log" && return 0
