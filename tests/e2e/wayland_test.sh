@@ -16,6 +16,14 @@ source "$(dirname "$0")/../support/x_session.sh"
 start_wayland
 start_accessibility_bus
 
+# Qt goes to X unless told otherwise, so with no X server the game says how to start it here instead.
+status=0
+env -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$game" >"$work/stdout" 2>"$work/stderr" || status=$?
+if [ "$status" != 1 ] || [ -s "$work/stdout" ] || [ "$(wc -l <"$work/stderr")" != 2 ] ||
+    ! grep -qF "A Wayland compositor answers: start the game there with QT_QPA_PLATFORM=wayland" "$work/stderr"; then
+    fail "without an X server and told nothing, the game ended with status $status and said: $(cat "$work/stderr")"
+fi
+
 # The first row of this seed's first deal: slot 1 shows 8, slot 2 15, and so on.
 WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland "$game" --seed 42 2>"$work/game.log" &
 player=$!
