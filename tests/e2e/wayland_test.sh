@@ -25,7 +25,10 @@ if [ "$status" != 1 ] || [ -s "$work/stdout" ] || [ "$(wc -l <"$work/stderr")" !
 fi
 
 # The first row of this seed's first deal: slot 1 shows 8, slot 2 15, and so on.
-WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland "$game" --seed 42 2>"$work/game.log" &
+# In the sanitizer build, a leak is known by the libraries on its stack, and Mesa's driver keeps no
+# frame pointers: the slow unwinder finds them.
+WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0" \
+    "$game" --seed 42 2>"$work/game.log" &
 player=$!
 protocol=$work/game.log
 
