@@ -8,8 +8,8 @@ set -euo pipefail
 game=$1
 # shellcheck source=/dev/null
 source "$2"
-# shellcheck source=../e2e/x_session.sh
-source "$(dirname "$0")/../e2e/x_session.sh"
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 errors=0
 
 # Runs the game with no window system in reach, with the variables given before the arguments.

@@ -6,8 +6,8 @@ set -euo pipefail
 
 game=$1
 caption=$2
-# shellcheck source=../e2e/x_session.sh
-source "$(dirname "$0")/../e2e/x_session.sh"
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 start_x
 
 # The board as painted: the cases and the prize board, above the buttons.
