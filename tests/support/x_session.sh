@@ -246,6 +246,45 @@ window_gone() { ! xdotool search --onlyvisible --name "$(title_pattern "$1")" >/
 
 game_ended() { ! kill -0 "$player" 2>/dev/null; }
 
+# The visible windows of the game other than the main one, in stacking order (the top one last).
+game_windows_but_main() { xdotool search --onlyvisible --pid "$player" 2>/dev/null | grep -vx "$main" || true; }
+
+# The time of the last key or button press that Qt has read for a window: its _NET_WM_USER_TIME, kept on
+# the window its _NET_WM_USER_TIME_WINDOW names when a window manager asks for that. Fails if it is gone.
+user_time() {
+    local window
+    window=$(xprop -id "$1" _NET_WM_USER_TIME_WINDOW | sed -n 's/.*window id # //p')
+    xprop -id "${window:-$1}" _NET_WM_USER_TIME | sed -n 's/.* = //p'
+}
+
+# One round trip through the game: a right click, which no control acts on, in a corner of its top window
+# (a modal one if up, so that focus stays there), answered once Qt has read it and set that window's
+# user time. Returns 1 if the game ends first.
+round_trip() {
+    local target before height now
+    for _ in $(seq 20); do
+        game_ended && return 1
+        target=$(game_windows_but_main | tail -n 1)
+        target=${target:-$main}
+        before=$(user_time "$target" 2>/dev/null) || continue
+        height=$(xwininfo -id "$target" 2>/dev/null | awk '/ Height:/ {print $NF}') || continue
+        xdotool mousemove --window "$target" 2 $((height - 3)) click 3 2>/dev/null || continue
+        for _ in $(seq 500); do
+            game_ended && return 1
+            now=$(user_time "$target" 2>/dev/null) || break
+            [ "$now" = "$before" ] || return 0
+            sleep 0.02
+        done
+    done
+    fail "the game does not answer a click"
+}
+
+# Waits until the game has dealt with every event sent before this, or has ended (then returns 1). Qt
+# reads a batch of X events (a round trip's answer comes then), hands them on to the windows, and stops
+# at the earliest in the next turn of its loop; so the third round trip is answered only by a game that
+# handled all that came before and goes on.
+caught_up() { round_trip && round_trip && round_trip; }
+
 # "Exit", and the game ends by itself with status 0.
 exit_game() {
     click_button 3
