@@ -213,7 +213,7 @@ while [ "$events" -lt "$max_events" ]; do
     fi
 done
 check
-for _ in $(seq 200); do
+for ((try = 0; try < 200; ++try)); do
     id=$(modal)
     [ -z "$id" ] && break
     answer_modal "$id"

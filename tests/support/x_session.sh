@@ -38,9 +38,9 @@ keep_with_session() {
 
 # Runs the check until it succeeds, about ten seconds at most, and fails the script with what it waited for.
 wait_for() {
-    local what=$1
+    local what=$1 try
     shift
-    for _ in $(seq 200); do
+    for ((try = 0; try < 200; ++try)); do
         "$@" && return 0
         sleep 0.05
     done
@@ -188,9 +188,9 @@ closed_cases() {
         format+="$name %[fx:int(255*p{$((x + 7)),$((y + 6))}.intensity+.5)] %[fx:int(255*p{$((x + 11)),$((y + 11))}.r+.5)]"
         format+=" %[fx:int(255*p{$((x + 11)),$((y + 11))}.g+.5)] %[fx:int(255*p{$((x + 11)),$((y + 11))}.b+.5)]"
         if [ "$shape" = h ]; then
-            for i in $(seq 16 29); do format+=" %[fx:int(255*p{$((x + i)),$((y + 15))}.intensity+.5)]"; done
+            for ((i = 16; i <= 29; ++i)); do format+=" %[fx:int(255*p{$((x + i)),$((y + 15))}.intensity+.5)]"; done
         else
-            for i in $(seq 9 23); do format+=" %[fx:int(255*p{$((x + i)),$((y + 20))}.intensity+.5)]"; done
+            for ((i = 9; i <= 23; ++i)); do format+=" %[fx:int(255*p{$((x + i)),$((y + 20))}.intensity+.5)]"; done
         fi
         format+='\n'
     done
@@ -210,7 +210,7 @@ prompt_shown() { [ "$(colour_in 156 276 245 23 'rgb(255,0,0)')" -gt 50 ]; }
 
 dealt() {
     local items=("$player_item") n
-    for n in $(seq 22); do items+=("$(case_item "$n")"); done
+    for ((n = 1; n <= 22; ++n)); do items+=("$(case_item "$n")"); done
     prompt_shown && [ "$(closed_cases "${items[@]}" | tr '\n' ' ')" = "$(seq -s ' ' 22) " ]
 }
 # The player's case shown, the prompt gone, and every slot given open.
@@ -261,22 +261,23 @@ user_time() {
 # (a modal one if up, so that focus stays there), answered once Qt has read it and set that window's
 # user time. Returns 1 if the game ends first.
 round_trip() {
-    local target before height now
-    for _ in $(seq 20); do
+    local target before height now attempt poll
+    for ((attempt = 0; attempt < 20; ++attempt)); do
         game_ended && return 1
         target=$(game_windows_but_main | tail -n 1)
         target=${target:-$main}
         before=$(user_time "$target" 2>/dev/null) || continue
         height=$(xwininfo -id "$target" 2>/dev/null | awk '/ Height:/ {print $NF}') || continue
         xdotool mousemove --window "$target" 2 $((height - 3)) click 3 2>/dev/null || continue
-        for _ in $(seq 500); do
+        for ((poll = 0; poll < 500; ++poll)); do
             game_ended && return 1
             now=$(user_time "$target" 2>/dev/null) || break
             [ "$now" = "$before" ] || return 0
             sleep 0.02
         done
+        ((poll < 500)) || fail "the game does not answer a click"
     done
-    fail "the game does not answer a click"
+    fail "the game's top window kept closing under the click"
 }
 
 # Waits until the game has dealt with every event sent before this, or has ended (then returns 1). Qt
