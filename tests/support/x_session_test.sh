@@ -83,7 +83,9 @@ for ((try = 0; try < 600; ++try)); do
 done
 [ -s "$out/work" ] || fail "the session did not come up"
 # ctest ends a test that runs too long with SIGKILL, which no trap sees.
-kill -KILL "$script"
-wait "$script" 2>/dev/null || true
+{
+    kill -KILL "$script"
+    wait "$script" || true
+} 2>/dev/null
 all_gone "a script that was killed"
 echo "PASS"
