@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sourced by every test script that needs a desktop: an X server of its own, optionally a window manager
-# and an accessibility bus on it, the game with its main window found at its place, screenshots, and where
-# the main window's controls lie. start_x first; everything started here ends with the script.
+# and an accessibility bus on it, the game with its main window found at its place, waits for what the
+# screen or the game answers, and where the main window's controls lie. start_x first; everything
+# started here ends with the script, however it ends.
 
 work=$(mktemp -d /tmp/valimbo-x.XXXXXX)
 player=""
@@ -36,7 +37,8 @@ keep_with_session() {
     echo "$1" >>"$work/session.pids"
 }
 
-# Runs the check until it succeeds, about ten seconds at most, and fails the script with what it waited for.
+# Runs the check until it succeeds, 200 times 50 ms apart at most, else fails the script with what it
+# waited for.
 wait_for() {
     local what=$1 try
     shift
@@ -53,6 +55,7 @@ private_runtime_dir() {
     [ -d "$XDG_RUNTIME_DIR" ] || mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
+# Whether Xvfb has written its display number; fails the script if Xvfb has died.
 x_display_written() {
     grep -q . "$work/display" 2>/dev/null && return 0
     kill -0 "$1" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
