@@ -26,7 +26,6 @@ using valimbo::ui::TLabel;
 namespace {
 
 constexpr int TopRowSlots = 11;  // slots 1..11 lie across the top, 12..22 stand down the right side
-constexpr int PlayerCaseTag = -1;
 const QColor Cream(255, 251, 240);
 const QColor BoardGrey(128, 128, 128);
 
@@ -118,7 +117,7 @@ void TForm1::CreateControls() {
                              slot <= TopRowSlots ? horizontal : vertical));
     }
     pl = &AddCase(*this, "pl", QPoint(248, 272), horizontal);
-    pl->SetTag(PlayerCaseTag);
+    pl->SetTag(valimbo::PlayerCaseTag);
     connectClick(*pl);
 
     const QString layoutCaption = "3000000";  // never seen: every showing sets the caption first

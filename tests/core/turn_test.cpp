@@ -201,22 +201,15 @@ TEST_F(TurnSequence, AcceptedOfferEndsTheGameWithAFreshDeal) {
 
 using TurnSequenceDeathTest = TurnSequence;
 
-// Tags the window never sends are a fault of the caller: asserted, and otherwise without effect.
-TEST_F(TurnSequenceDeathTest, InvalidTagsChangeNothing) {
+// A tag that no visible picture carries is a fault of the caller, and stops the program in every build.
+TEST_F(TurnSequenceDeathTest, TagsNoVisiblePictureCarriesStopTheProgram) {
     Start(Straight, Straight);
-    const auto expectIgnored = [this](int tag) {
-        SCOPED_TRACE("tag " + std::to_string(tag));
-        const GameState before = game_.State();
-        EXPECT_DEBUG_DEATH(game_.CaseClicked(tag), "valid");
-        EXPECT_EQ(view_.TakeLog(), Calls{});
-        EXPECT_EQ(game_.State().CaseContents.items, before.CaseContents.items);
-        EXPECT_EQ(game_.State().PlayerSlot, before.PlayerSlot);
-        EXPECT_EQ(game_.State().ChoosingCase, before.ChoosingCase);
-        EXPECT_EQ(game_.State().OpenedCount, before.OpenedCount);
+    const auto expectStop = [this](int tag) {
+        EXPECT_DEATH(game_.CaseClicked(tag), "internal check failed") << "tag " << tag;
     };
-    for (int tag : {-1, 0, 23}) expectIgnored(tag);  // while choosing
+    for (int tag : {PlayerCaseTag, 0, 23, -2}) expectStop(tag);  // while choosing
     Play({{4, Picks(4)}, {1, Opens(1, 1, "0.01")}});
-    for (int tag : {4, 1, 0, -2, 23}) expectIgnored(tag);  // own slot, opened slot, no slot
+    for (int tag : {4, 1, 0, -2, 23}) expectStop(tag);  // own slot, opened slot, no slot
 }
 
 }  // namespace

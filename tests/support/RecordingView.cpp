@@ -23,7 +23,7 @@ std::vector<int> ClickableTags(const ScreenModel& screen) {
     for (int slot = 1; slot <= CaseCount; ++slot) {
         if (screen.cases[slot].visible) tags.push_back(screen.cases[slot].tag);
     }
-    if (screen.playerCaseVisible) tags.push_back(-1);
+    if (screen.playerCaseVisible) tags.push_back(PlayerCaseTag);
     return tags;
 }
 

@@ -27,7 +27,7 @@ struct ScreenModel {
     bool pickPromptVisible = false;
 };
 
-// The tags of the pictures a player could click now: visible cases, then the player's case (-1).
+// The tags of the pictures a player could click now: visible cases, then the player's case.
 std::vector<int> ClickableTags(const ScreenModel& screen);
 
 // Log lines as one text, a line each, so that a failed comparison shows a readable diff.

@@ -28,7 +28,8 @@ using Form1 = FormFixture;
 
 TEST_F(Form1, IsAFixedWindowWithItsCaptionAtItsPlace) {
     // A pin of the caption's design: the build's one copy must keep this form.
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Valimbo v1.0 by ") + QString::fromUtf8(valimbo::AuthorName) + " [" +
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Valimbo v1.0 by ") +
+                                      QString::fromUtf8(valimbo::AuthorName) + " [" +
                                       QString::fromUtf8(valimbo::AuthorUrl) + "]");
     EXPECT_EQ(form.size(), QSize(577, 576));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
@@ -109,7 +110,7 @@ TEST_F(Form1, IsDealtBeforeItIsFirstShown) {
         EXPECT_FALSE(
             ui::FindControl<ui::TLabel>(unshown, ui::NumberedName("Label", n)).isVisibleTo(&unshown));
     }
-    EXPECT_EQ(ui::FindControl<ui::TImage>(unshown, "pl").Tag(), -1);
+    EXPECT_EQ(ui::FindControl<ui::TImage>(unshown, "pl").Tag(), PlayerCaseTag);
     EXPECT_EQ(ui::FindControl<ui::TLabel>(unshown, "q2").Caption(), QString::fromUtf8("Щетка"));
     EXPECT_EQ(ui::FindControl<ui::TLabel>(unshown, "q5").Caption(), QString::fromUtf8("Гиря"));
     EXPECT_EQ(ui::FindControl<ui::TLabel>(unshown, "Label23").Caption(),
