@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
-#include <array>
 
 #include "AppInfo.h"
+#include "Layout.h"
 #include "Unit2.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
@@ -17,6 +17,14 @@
 #include "platform/Picture.h"
 
 using valimbo::CaseCount;
+using valimbo::layout::BoardEntryBox;
+using valimbo::layout::BoardGrey;
+using valimbo::layout::ButtonRow;
+using valimbo::layout::Buttons;
+using valimbo::layout::CasePlace;
+using valimbo::layout::Cream;
+using valimbo::layout::PrizeLabelBox;
+using valimbo::layout::TopRowSlots;
 using valimbo::ui::FindControl;
 using valimbo::ui::NumberedName;
 using valimbo::ui::TButton;
@@ -24,38 +32,6 @@ using valimbo::ui::TImage;
 using valimbo::ui::TLabel;
 
 namespace {
-
-constexpr int TopRowSlots = 11;  // slots 1..11 lie across the top, 12..22 stand down the right side
-const QColor Cream(255, 251, 240);
-const QColor BoardGrey(128, 128, 128);
-
-// Where slot n's case picture and prize label lie, and board entry k.
-QPoint CasePlace(int slot) {
-    return slot <= TopRowSlots ? QPoint(8 + 48 * (slot - 1), 8) : QPoint(536, 44 + 48 * (slot - 12));
-}
-
-QRect PrizeLabelBox(int slot) {
-    // The top row's pitch is 48 with one step of 49, and the tops alternate so neighbours stay legible.
-    static constexpr std::array<int, TopRowSlots> TopRowLeft{5,   53,  102, 150, 198, 246,
-                                                             294, 342, 390, 438, 486};
-    if (slot <= TopRowSlots) return {TopRowLeft[slot - 1], slot % 2 == 1 ? 12 : 20, 50, 14};
-    return {525, 60 + 48 * (slot - 12), 52, 14};
-}
-
-QRect BoardEntryBox(int k) {
-    return k <= TopRowSlots ? QRect(9, 76 + 16 * (k - 1), 60, 14) : QRect(85, 76 + 16 * (k - 12), 60, 14);
-}
-
-struct ButtonRow {
-    const char* name;
-    const char* caption;
-    int left;
-};
-constexpr std::array<ButtonRow, 3> Buttons{{
-    {"Button1", "New game", 8},
-    {"Button2", "About...", 88},
-    {"Button3", "Exit", 176},
-}};
 
 TImage& AddCase(QWidget& owner, const QString& name, const QPoint& place, const QImage& bitmap) {
     auto* image = new TImage(&owner);
@@ -92,8 +68,8 @@ TForm1::TForm1(valimbo::Random& random, QWidget* parent) : QWidget(parent), game
     setWindowTitle(QString::fromUtf8(valimbo::Caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(577, 576);
-    move(254, 97);
+    setFixedSize(valimbo::layout::WindowSize);
+    move(valimbo::layout::WindowPlace);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Cream);
     setPalette(colours);
@@ -116,7 +92,7 @@ void TForm1::CreateControls() {
         connectClick(AddCase(*this, NumberedName("Image", slot), CasePlace(slot),
                              slot <= TopRowSlots ? horizontal : vertical));
     }
-    pl = &AddCase(*this, "pl", QPoint(248, 272), horizontal);
+    pl = &AddCase(*this, "pl", valimbo::layout::PlayerCasePlace, horizontal);
     pl->SetTag(valimbo::PlayerCaseTag);
     connectClick(*pl);
 
@@ -132,12 +108,12 @@ void TForm1::CreateControls() {
     }
     const LabelLook prompt{Qt::AlignLeft, valimbo::ui::DesignFont("Verdana", 19, true), QColor(255, 0, 0),
                            Cream};
-    Label23 = &AddLabel(*this, "Label23", QRect(156, 276, 245, 23), prompt,
+    Label23 = &AddLabel(*this, "Label23", valimbo::layout::PromptBox, prompt,
                         QString::fromUtf8("Выбери свой чемодан"));
     Label23->SetAutoSize(true);
 
     for (const ButtonRow& row : Buttons) {
-        auto* button = new TButton(this, row.caption, QRect(row.left, 544, 75, 25));
+        auto* button = new TButton(this, row.caption, row.box);
         button->setObjectName(row.name);
     }
     Button1 = &FindControl<TButton>(*this, "Button1");
