@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QDesktopServices>
 #include <QObject>
 #include <QTest>
-#include <QUrl>
 #include <QWidget>
 #include <stdexcept>
-#include <vector>
 
 #include "AppInfo.h"
 #include "Unit1.h"
@@ -18,7 +15,8 @@
 #include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/Picture.h"
-#include "support/ScriptedRandom.h"
+#include "support/Deals.h"
+#include "support/UrlRecorder.h"
 
 namespace {
 
@@ -28,18 +26,9 @@ using valimbo::ui::NumberedName;
 using valimbo::ui::TImage;
 using valimbo::ui::TLabel;
 
-// Slot n is dealt prize n and face number 7n mod 23, so no case shows its own slot number.
+// No case shows its own slot's number, so that a name read from the slot would be caught.
 int Face(int slot) {
-    return slot * 7 % 23;
-}
-
-std::vector<int> Draws() {
-    valimbo::test::Deal deal{};
-    for (int slot = 1; slot <= CaseCount; ++slot) {
-        deal.prizes[slot - 1] = slot;
-        deal.faces[slot - 1] = Face(slot);
-    }
-    return valimbo::test::DrawsFor(deal);
+    return valimbo::test::Scattered.faces[slot - 1];
 }
 
 QAccessibleInterface& Accessible(QObject& object) {
@@ -84,7 +73,7 @@ protected:
     TImage& Pl() { return FindControl<TImage>(form, "pl"); }
     TLabel& Label(const char* prefix, int n) { return FindControl<TLabel>(form, NumberedName(prefix, n)); }
 
-    valimbo::test::ScriptedRandom deal{Draws()};
+    valimbo::test::ScriptedRandom deal{valimbo::test::DrawsFor(valimbo::test::Scattered)};
     TForm1 form{deal};
 };
 
@@ -132,23 +121,6 @@ TEST_F(MainWindow, AnOpenedCasesPrizeLabelIsNamedByItsPrize) {
     EXPECT_EQ(Name(opened), PrizeText(16));
 }
 
-class OpenedUrls : public QObject {
-    Q_OBJECT
-
-public:
-    OpenedUrls() {
-        for (const char* scheme : {"http", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "Open");
-    }
-    ~OpenedUrls() override {
-        for (const char* scheme : {"http", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
-    }
-
-    std::vector<QUrl> opened;
-
-public slots:
-    void Open(const QUrl& url) { opened.push_back(url); }
-};
-
 class AboutWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -166,7 +138,7 @@ protected:
 };
 
 TEST_F(AboutWindow, LinksAreLinksNamedByTheirCaptionsThatPressingOpens) {
-    OpenedUrls urls;
+    valimbo::test::UrlRecorder urls;
     struct Link {
         const char* name;
         QString caption;
@@ -208,5 +180,3 @@ TEST_F(AboutWindow, TextsAreStaticTextAndPressingTheCloseMarkClosesIt) {
 }
 
 }  // namespace
-
-#include "accessibility_test.moc"

@@ -24,6 +24,24 @@ Board Dealt() {
     return board;
 }
 
+Board SeenOn(const TForm1& form) {
+    const auto shown = [&form](const QString& name) {
+        return ui::FindControl<QWidget>(form, name).isVisibleTo(&form);
+    };
+    Board board;
+    for (int n = 1; n <= 22; ++n) {
+        if (shown(ui::NumberedName("Image", n))) board.cases.push_back(n);
+        if (const auto& label = ui::FindControl<ui::TLabel>(form, ui::NumberedName("Label", n));
+            label.isVisibleTo(&form)) {
+            board.prizeLabels[n] = label.Caption();
+        }
+        if (shown(ui::NumberedName("q", n))) board.entries.push_back(n);
+    }
+    board.playerCase = shown("pl");
+    board.prompt = shown("Label23");
+    return board;
+}
+
 void FormFixture::SetUp() {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -31,18 +49,6 @@ void FormFixture::SetUp() {
 
 void FormFixture::TearDown() {
     EXPECT_TRUE(boxes.AllReplied()) << "a message box that the test answers never came";
-}
-
-Board FormFixture::Seen() const {
-    Board board;
-    for (int n = 1; n <= 22; ++n) {
-        if (Image(n).isVisibleTo(&form)) board.cases.push_back(n);
-        if (PrizeLabel(n).isVisibleTo(&form)) board.prizeLabels[n] = PrizeLabel(n).Caption();
-        if (Entry(n).isVisibleTo(&form)) board.entries.push_back(n);
-    }
-    board.playerCase = Pl().isVisibleTo(&form);
-    board.prompt = Prompt().isVisibleTo(&form);
-    return board;
 }
 
 void FormFixture::ClickAt(const QPoint& inWindow) {

@@ -15,6 +15,7 @@
 #include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/Picture.h"
+#include "support/Deals.h"
 
 namespace valimbo::test {
 
@@ -32,6 +33,8 @@ void PrintTo(const Board& board, std::ostream* out);
 
 // The board right after a deal.
 Board Dealt();
+// What the board of this window shows.
+Board SeenOn(const TForm1& form);
 
 class FormFixture : public ::testing::Test {
 protected:
@@ -51,13 +54,13 @@ protected:
         return ui::FindControl<ui::TButton>(form, ui::NumberedName("Button", n));
     }
 
-    Board Seen() const;
+    Board Seen() const { return SeenOn(form); }
     void ClickAt(const QPoint& inWindow);
     // A click on the middle of a control of the window.
     void Click(const QWidget& control);
     void Open(std::initializer_list<int> cases);
 
-    ReplayedRandom random{PlainDeal()};
+    ReplayedRandom random{DrawsFor(Plain)};
     TForm1 form{random};
     BoxAnswerer boxes;
 };

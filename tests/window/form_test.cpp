@@ -42,6 +42,7 @@ TEST_F(Form1, IsAFixedWindowWithItsCaptionAtItsPlace) {
 }
 
 // Every control by name, kind and place, in creation order, which is also drawing order.
+// A pin: this is a copy of the window's layout table, so that a change to either copy is caught.
 TEST_F(Form1, HoldsItsControlsInOrderAndPlace) {
     struct Control {
         QString name;
@@ -96,7 +97,7 @@ TEST_F(Form1, HoldsItsControlsInOrderAndPlace) {
 }
 
 TEST_F(Form1, IsDealtBeforeItIsFirstShown) {
-    ReplayedRandom fresh{PlainDeal()};
+    ReplayedRandom fresh{DrawsFor(Plain)};
     TForm1 unshown(fresh);
     EXPECT_EQ(fresh.Calls(), 44) << "one deal, without redraws";
     for (int n = 1; n <= 22; ++n) {
