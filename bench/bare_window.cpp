@@ -15,14 +15,14 @@
 #include "platform/Picture.h"
 
 using valimbo::CaseCount;
-using valimbo::layout::Cream;
-using valimbo::layout::TopRowSlots;
 using valimbo::ui::DesignFont;
 using valimbo::ui::TButton;
 using valimbo::ui::TImage;
 using valimbo::ui::TLabel;
 
 namespace {
+
+namespace layout = valimbo::layout;
 
 QImage Blank(int width, int height) {
     QImage picture(width, height, QImage::Format_RGB32);
@@ -59,10 +59,10 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle("Bare window");
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    window.setFixedSize(valimbo::layout::WindowSize);
-    window.move(valimbo::layout::WindowPlace);
+    window.setFixedSize(layout::WindowSize);
+    window.move(layout::WindowPlace);
     QPalette colours = window.palette();
-    colours.setColor(QPalette::Window, Cream);
+    colours.setColor(QPalette::Window, layout::Cream);
     window.setPalette(colours);
     window.setAutoFillBackground(true);
     window.setFont(DesignFont("Tahoma", 11));
@@ -70,31 +70,30 @@ int main(int argc, char* argv[]) {
     const QImage horizontal = Blank(46, 32);
     const QImage vertical = Blank(32, 46);
     for (int slot = 1; slot <= CaseCount; ++slot) {
-        AddPicture(window, valimbo::layout::CasePlace(slot), slot <= TopRowSlots ? horizontal : vertical,
+        AddPicture(window, layout::CasePlace(slot), slot <= layout::TopRowSlots ? horizontal : vertical,
                    true);
     }
-    AddPicture(window, valimbo::layout::PlayerCasePlace, horizontal, false);
+    AddPicture(window, layout::PlayerCasePlace, horizontal, false);
 
     const QString hidden = "3000000";
     const QFont prize = DesignFont("Courier New", 11);
     for (int slot = 1; slot <= CaseCount; ++slot) {
-        AddLabel(window, valimbo::layout::PrizeLabelBox(slot), prize, Qt::black, Cream, hidden, false);
+        AddLabel(window, layout::PrizeLabelBox(slot), prize, Qt::black, layout::Cream, hidden, false);
     }
     const QFont board = DesignFont("Courier New", 13, true);
     for (int k = 1; k <= CaseCount; ++k) {
-        AddLabel(window, valimbo::layout::BoardEntryBox(k), board, Qt::white, valimbo::layout::BoardGrey,
+        AddLabel(window, layout::BoardEntryBox(k), board, Qt::white, layout::BoardGrey,
                  QString::fromStdString(valimbo::PrizeText(valimbo::PrizeTable[k])), true);
     }
     auto* prompt = new TLabel(&window, true);
-    prompt->move(valimbo::layout::PromptBox.topLeft());
+    prompt->move(layout::PromptBox.topLeft());
     prompt->setFont(DesignFont("Verdana", 19, true));
     prompt->SetFontColor(QColor(255, 0, 0));
-    prompt->SetColor(Cream);
+    prompt->SetColor(layout::Cream);
     prompt->SetCaption(QString::fromUtf8("Выбери свой чемодан"));
     prompt->show();
 
-    for (const valimbo::layout::ButtonRow& row : valimbo::layout::Buttons)
-        new TButton(&window, row.caption, row.box);
+    for (const layout::ButtonRow& row : layout::Buttons) new TButton(&window, row.caption, row.box);
 
     window.show();
     window.activateWindow();

@@ -17,14 +17,6 @@
 #include "platform/Picture.h"
 
 using valimbo::CaseCount;
-using valimbo::layout::BoardEntryBox;
-using valimbo::layout::BoardGrey;
-using valimbo::layout::ButtonRow;
-using valimbo::layout::Buttons;
-using valimbo::layout::CasePlace;
-using valimbo::layout::Cream;
-using valimbo::layout::PrizeLabelBox;
-using valimbo::layout::TopRowSlots;
 using valimbo::ui::FindControl;
 using valimbo::ui::NumberedName;
 using valimbo::ui::TButton;
@@ -32,6 +24,8 @@ using valimbo::ui::TImage;
 using valimbo::ui::TLabel;
 
 namespace {
+
+namespace layout = valimbo::layout;
 
 TImage& AddCase(QWidget& owner, const QString& name, const QPoint& place, const QImage& bitmap) {
     auto* image = new TImage(&owner);
@@ -68,10 +62,10 @@ TForm1::TForm1(valimbo::Random& random, QWidget* parent) : QWidget(parent), game
     setWindowTitle(QString::fromUtf8(valimbo::Caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(valimbo::layout::WindowSize);
-    move(valimbo::layout::WindowPlace);
+    setFixedSize(layout::WindowSize);
+    move(layout::WindowPlace);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, Cream);
+    colours.setColor(QPalette::Window, layout::Cream);
     setPalette(colours);
     setAutoFillBackground(true);
     setFont(valimbo::ui::DesignFont("Tahoma", 11));
@@ -89,30 +83,31 @@ void TForm1::CreateControls() {
         connect(&image, &TImage::clicked, this, [this, &image] { Image1Click(image); });
     };
     for (int slot = 1; slot <= CaseCount; ++slot) {
-        connectClick(AddCase(*this, NumberedName("Image", slot), CasePlace(slot),
-                             slot <= TopRowSlots ? horizontal : vertical));
+        connectClick(AddCase(*this, NumberedName("Image", slot), layout::CasePlace(slot),
+                             slot <= layout::TopRowSlots ? horizontal : vertical));
     }
-    pl = &AddCase(*this, "pl", valimbo::layout::PlayerCasePlace, horizontal);
+    pl = &AddCase(*this, "pl", layout::PlayerCasePlace, horizontal);
     pl->SetTag(valimbo::PlayerCaseTag);
     connectClick(*pl);
 
     const QString layoutCaption = "3000000";  // never seen: every showing sets the caption first
-    const LabelLook prize{Qt::AlignHCenter, valimbo::ui::DesignFont("Courier New", 11), Qt::black, Cream};
+    const LabelLook prize{Qt::AlignHCenter, valimbo::ui::DesignFont("Courier New", 11), Qt::black,
+                          layout::Cream};
     for (int slot = 1; slot <= CaseCount; ++slot) {
-        AddLabel(*this, NumberedName("Label", slot), PrizeLabelBox(slot), prize, layoutCaption);
+        AddLabel(*this, NumberedName("Label", slot), layout::PrizeLabelBox(slot), prize, layoutCaption);
     }
     const LabelLook board{Qt::AlignHCenter, valimbo::ui::DesignFont("Courier New", 13, true), Qt::white,
-                          BoardGrey};
+                          layout::BoardGrey};
     for (int k = 1; k <= CaseCount; ++k) {
-        AddLabel(*this, NumberedName("q", k), BoardEntryBox(k), board, layoutCaption);
+        AddLabel(*this, NumberedName("q", k), layout::BoardEntryBox(k), board, layoutCaption);
     }
     const LabelLook prompt{Qt::AlignLeft, valimbo::ui::DesignFont("Verdana", 19, true), QColor(255, 0, 0),
-                           Cream};
-    Label23 = &AddLabel(*this, "Label23", valimbo::layout::PromptBox, prompt,
-                        QString::fromUtf8("Выбери свой чемодан"));
+                           layout::Cream};
+    Label23 =
+        &AddLabel(*this, "Label23", layout::PromptBox, prompt, QString::fromUtf8("Выбери свой чемодан"));
     Label23->SetAutoSize(true);
 
-    for (const ButtonRow& row : Buttons) {
+    for (const layout::ButtonRow& row : layout::Buttons) {
         auto* button = new TButton(this, row.caption, row.box);
         button->setObjectName(row.name);
     }
@@ -165,7 +160,7 @@ void TForm1::SetCaseTag(int slot, int tag) {
 // The number becomes part of the slot's own bitmap: a white square, then the number in an opaque
 // white cell, centred on the face. Nothing else of an earlier number is erased.
 void TForm1::PaintFaceNumber(int slot, int number) {
-    const bool horizontal = slot <= TopRowSlots;
+    const bool horizontal = slot <= layout::TopRowSlots;
     Image(slot).PaintOnPicture([&](QPainter& canvas) {
         canvas.fillRect(QRect(10, 10, 18, 18), Qt::white);
         QFont digits = valimbo::ui::DesignFont("Arial", 11, true);

@@ -22,7 +22,6 @@
 namespace {
 
 using valimbo::test::AboutOverItsOwner;
-using valimbo::test::AboutOwnerKind;
 using valimbo::ui::crHandPoint;
 using valimbo::ui::FindControl;
 using valimbo::ui::TForm2;
@@ -228,8 +227,8 @@ private:
 };
 
 INSTANTIATE_TEST_SUITE_P(Owner, AboutOverItsOwner,
-                         ::testing::Values(AboutOwnerKind{"StandIn",
-                                                          [] { return std::make_unique<StandIn>(); }}),
+                         ::testing::Values(valimbo::test::AboutOwnerKind{
+                             "StandIn", [] { return std::make_unique<StandIn>(); }}),
                          valimbo::test::OwnerName);
 
 }  // namespace

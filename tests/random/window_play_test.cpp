@@ -42,9 +42,6 @@ using valimbo::GameState;
 using valimbo::OneBased;
 using valimbo::PrizeTable;
 using valimbo::PrizeText;
-using valimbo::test::BoardHistory;
-using valimbo::test::OnEachModal;
-using valimbo::test::ScreenModel;
 using valimbo::ui::FindControl;
 using valimbo::ui::NumberedName;
 using valimbo::ui::TForm2;
@@ -134,7 +131,7 @@ private:
     void Step();
     void CheckEvent(const GameState& before, const std::vector<Answer>& answers, bool ended);
     void CheckBoard(const GameState& s);
-    ScreenModel Screen() const;
+    valimbo::test::ScreenModel Screen() const;
     void RecordDeal(const GameState& s);
     void Junk(QWidget& modal);
     void DoubleClick(QWindow* window, const QPoint& at);
@@ -169,14 +166,14 @@ private:
     std::unique_ptr<TForm1> form_;
     valimbo::test::UrlRecorder opener_;
     // Each box and About window is played from inside its own loop, once it runs.
-    OnEachModal<QMessageBox> boxes_{
+    valimbo::test::OnEachModal<QMessageBox> boxes_{
         [this](QMessageBox& box) { form_ ? AnswerBox(box) : Fail("a stray box"); }};
-    OnEachModal<TForm2> abouts_{
+    valimbo::test::OnEachModal<TForm2> abouts_{
         [this](TForm2& about) { form_ ? PlayAbout(about) : Fail("a stray About window"); }};
     Mode mode_ = Mode::Chaotic;
     long drawsSeen_ = 0;
     GameState last_{};
-    BoardHistory history_;
+    valimbo::test::BoardHistory history_;
     OneBased<QImage> pictureOfPrize_{};  // the picture each prize's case was dealt with
     std::vector<Answer> answers_;        // of the event in progress
     struct SecondHalf {
@@ -399,7 +396,7 @@ void Player::CheckEvent(const GameState& before, const std::vector<Answer>& answ
     }
     const bool dealt = deal_->Draws() != drawsSeen_;
     if (dealt) RecordDeal(s);
-    const ScreenModel screen = Screen();
+    const valimbo::test::ScreenModel screen = Screen();
     if (std::string problem = valimbo::test::BoardViolation(s, screen); !problem.empty())
         return Fail(problem);
     if (std::string problem = history_.Follow(last_, s, screen, dealt); !problem.empty())
@@ -421,7 +418,7 @@ void Player::RecordDeal(const GameState& s) {
 // player's picture is that of the case whose prize the player holds.
 void Player::CheckBoard(const GameState& s) {
     ++figures_.boardChecks;
-    const ScreenModel screen = Screen();
+    const valimbo::test::ScreenModel screen = Screen();
     if (std::string problem = valimbo::test::BoardViolation(s, screen); !problem.empty())
         return Fail(problem);
     if (std::string problem = history_.Check(s, screen); !problem.empty()) return Fail(problem);
@@ -431,8 +428,8 @@ void Player::CheckBoard(const GameState& s) {
 }
 
 // What the controls show; a case's face is the number assistive technology reads as its name.
-ScreenModel Player::Screen() const {
-    ScreenModel screen;
+valimbo::test::ScreenModel Player::Screen() const {
+    valimbo::test::ScreenModel screen;
     const auto caption = [](const TLabel& label) {
         return label.isVisible() ? std::optional(label.Caption().toStdString()) : std::nullopt;
     };
