@@ -63,6 +63,7 @@ struct Expected {
     QColor fontColor;
 };
 
+// A pin: this is a copy of the About window's table of controls, so that a change to either copy is caught.
 TEST_F(AboutTest, LayoutFollowsTheDesign) {
     TForm2 form(&owner);
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
