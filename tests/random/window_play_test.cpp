@@ -130,7 +130,7 @@ private:
     void EndSession();
     void Step();
     void CheckEvent(const GameState& before, const std::vector<Answer>& answers, bool ended);
-    void CheckBoard(const GameState& s);
+    void CheckBoard(const GameState& s, const GameState* before = nullptr, bool dealt = false);
     valimbo::test::ScreenModel Screen() const;
     void RecordDeal(const GameState& s);
     void Junk(QWidget& modal);
@@ -396,13 +396,8 @@ void Player::CheckEvent(const GameState& before, const std::vector<Answer>& answ
     }
     const bool dealt = deal_->Draws() != drawsSeen_;
     if (dealt) RecordDeal(s);
-    const valimbo::test::ScreenModel screen = Screen();
-    if (std::string problem = valimbo::test::BoardViolation(s, screen); !problem.empty())
-        return Fail(problem);
-    if (std::string problem = history_.Follow(last_, s, screen, dealt); !problem.empty())
-        return Fail(problem);
-    last_ = s;
-    CheckBoard(s);
+    const GameState checked = std::exchange(last_, s);  // as the last check saw it
+    CheckBoard(s, &checked, dealt);
 }
 
 void Player::RecordDeal(const GameState& s) {
@@ -414,14 +409,17 @@ void Player::RecordDeal(const GameState& s) {
     Log(mode_ == Mode::Patient ? "(deal: patient play)" : "(deal: chaotic play)");
 }
 
-// The board's rules, over what the window's controls show; and, beyond what the rules can read, the
-// player's picture is that of the case whose prize the player holds.
-void Player::CheckBoard(const GameState& s) {
+// The board's rules, over what the window's controls show: after an event that took the game from before
+// to s, or, with no before, as the board stands. Beyond what the rules can read, the player's picture is
+// that of the case whose prize the player holds.
+void Player::CheckBoard(const GameState& s, const GameState* before, bool dealt) {
     ++figures_.boardChecks;
     const valimbo::test::ScreenModel screen = Screen();
     if (std::string problem = valimbo::test::BoardViolation(s, screen); !problem.empty())
         return Fail(problem);
-    if (std::string problem = history_.Check(s, screen); !problem.empty()) return Fail(problem);
+    const std::string problem =
+        before != nullptr ? history_.Follow(*before, s, screen, dealt) : history_.Check(s, screen);
+    if (!problem.empty()) return Fail(problem);
     if (!s.ChoosingCase && Pl().Picture() != pictureOfPrize_[s.CaseContents[s.PlayerSlot]]) {
         Fail("the player's case does not show the picture of the case whose prize the player holds");
     }
