@@ -16,13 +16,13 @@
 #include "platform/Lookup.h"
 #include "platform/Picture.h"
 #include "support/Deals.h"
+#include "support/MainWindowControls.h"
 #include "support/UrlRecorder.h"
 
 namespace {
 
 using valimbo::CaseCount;
 using valimbo::ui::FindControl;
-using valimbo::ui::NumberedName;
 using valimbo::ui::TImage;
 using valimbo::ui::TLabel;
 
@@ -69,9 +69,8 @@ class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override { form.show(); }
 
-    TImage& Image(int slot) { return FindControl<TImage>(form, NumberedName("Image", slot)); }
-    TImage& Pl() { return FindControl<TImage>(form, "pl"); }
-    TLabel& Label(const char* prefix, int n) { return FindControl<TLabel>(form, NumberedName(prefix, n)); }
+    TImage& Image(int slot) { return valimbo::test::CasePicture(form, slot); }
+    TImage& Pl() { return valimbo::test::PlayerCase(form); }
 
     valimbo::test::ScriptedRandom deal{valimbo::test::DrawsFor(valimbo::test::Scattered)};
     TForm1 form{deal};
@@ -100,12 +99,12 @@ TEST_F(MainWindow, PressingACaseByItsInterfacePicksItAndItsNumberGoesWithIt) {
 TEST_F(MainWindow, BoardEntriesAndThePromptAreStaticTextNamedByTheirCaptions) {
     for (int k = 1; k <= CaseCount; ++k) {
         SCOPED_TRACE(k);
-        TLabel& entry = Label("q", k);
+        TLabel& entry = valimbo::test::BoardEntry(form, k);
         EXPECT_EQ(Accessible(entry).role(), QAccessible::StaticText);
         EXPECT_EQ(Name(entry), PrizeText(k));
         EXPECT_FALSE(Pressable(entry));
     }
-    TLabel& prompt = FindControl<TLabel>(form, "Label23");
+    TLabel& prompt = valimbo::test::PickPrompt(form);
     EXPECT_EQ(Accessible(prompt).role(), QAccessible::StaticText);
     EXPECT_EQ(Name(prompt), QString::fromUtf8("Выбери свой чемодан"));
 }
@@ -115,7 +114,7 @@ TEST_F(MainWindow, AnOpenedCasesPrizeLabelIsNamedByItsPrize) {
     PressCase(Image(1));
     PressCase(Image(16));
 
-    TLabel& opened = Label("Label", 16);
+    TLabel& opened = valimbo::test::PrizeLabel(form, 16);
     ASSERT_TRUE(opened.isVisible());
     EXPECT_EQ(Accessible(opened).role(), QAccessible::StaticText);
     EXPECT_EQ(Name(opened), PrizeText(16));

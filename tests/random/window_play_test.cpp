@@ -32,6 +32,7 @@
 #include "platform/Lookup.h"
 #include "platform/Picture.h"
 #include "support/BoardRules.h"
+#include "support/MainWindowControls.h"
 #include "support/ModalScript.h"
 #include "support/UrlRecorder.h"
 
@@ -43,7 +44,6 @@ using valimbo::OneBased;
 using valimbo::PrizeTable;
 using valimbo::PrizeText;
 using valimbo::ui::FindControl;
-using valimbo::ui::NumberedName;
 using valimbo::ui::TForm2;
 using valimbo::ui::TImage;
 using valimbo::ui::TLabel;
@@ -141,11 +141,8 @@ private:
     void PlayAbout(TForm2& about);
 
     QWindow* Window() const { return form_->windowHandle(); }
-    TImage& Image(int slot) const { return FindControl<TImage>(*form_, NumberedName("Image", slot)); }
-    TLabel& Label(const char* prefix, int n) const {
-        return FindControl<TLabel>(*form_, NumberedName(prefix, n));
-    }
-    TImage& Pl() const { return FindControl<TImage>(*form_, "pl"); }
+    TImage& Image(int slot) const { return valimbo::test::CasePicture(*form_, slot); }
+    TImage& Pl() const { return valimbo::test::PlayerCase(*form_); }
     QPoint AnyPoint() { return {Dice(form_->width()), Dice(form_->height())}; }
     QPoint PointIn(const QRect& box) { return box.topLeft() + QPoint(Dice(box.width()), Dice(box.height())); }
     QPoint ControlPoint();
@@ -333,11 +330,11 @@ void Player::Step() {
         Log(std::string("key ") + name);
         QTest::keyClick(window, key);
     } else if (roll < 189) {
-        Click(window, PointIn(FindControl<QWidget>(*form_, "Button1").geometry()), "New game");
+        Click(window, PointIn(valimbo::test::Button(*form_, 1).geometry()), "New game");
     } else if (roll < 196) {
-        Click(window, PointIn(FindControl<QWidget>(*form_, "Button2").geometry()), "About...");
+        Click(window, PointIn(valimbo::test::Button(*form_, 2).geometry()), "About...");
     } else if (roll < 198) {
-        Click(window, PointIn(FindControl<QWidget>(*form_, "Button3").geometry()), "Exit");
+        Click(window, PointIn(valimbo::test::Button(*form_, 3).geometry()), "Exit");
     } else {
         // What the window manager sends for the close box.
         Log("close box");
@@ -433,12 +430,12 @@ valimbo::test::ScreenModel Player::Screen() const {
     };
     for (int n = 1; n <= CaseCount; ++n) {
         screen.cases[n] = {Image(n).isVisible(), Image(n).Tag(), Image(n).text().toInt()};
-        screen.prizeLabels[n] = caption(Label("Label", n));
-        screen.boardEntries[n] = caption(Label("q", n));
+        screen.prizeLabels[n] = caption(valimbo::test::PrizeLabel(*form_, n));
+        screen.boardEntries[n] = caption(valimbo::test::BoardEntry(*form_, n));
     }
     screen.playerCaseVisible = Pl().isVisible();
     screen.playerFace = Pl().text().toInt();
-    screen.pickPromptVisible = Label("Label", 23).isVisible();
+    screen.pickPromptVisible = valimbo::test::PickPrompt(*form_).isVisible();
     return screen;
 }
 

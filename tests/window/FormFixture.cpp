@@ -25,20 +25,16 @@ Board Dealt() {
 }
 
 Board SeenOn(const TForm1& form) {
-    const auto shown = [&form](const QString& name) {
-        return ui::FindControl<QWidget>(form, name).isVisibleTo(&form);
-    };
     Board board;
     for (int n = 1; n <= 22; ++n) {
-        if (shown(ui::NumberedName("Image", n))) board.cases.push_back(n);
-        if (const auto& label = ui::FindControl<ui::TLabel>(form, ui::NumberedName("Label", n));
-            label.isVisibleTo(&form)) {
+        if (CasePicture(form, n).isVisibleTo(&form)) board.cases.push_back(n);
+        if (const ui::TLabel& label = PrizeLabel(form, n); label.isVisibleTo(&form)) {
             board.prizeLabels[n] = label.Caption();
         }
-        if (shown(ui::NumberedName("q", n))) board.entries.push_back(n);
+        if (BoardEntry(form, n).isVisibleTo(&form)) board.entries.push_back(n);
     }
-    board.playerCase = shown("pl");
-    board.prompt = shown("Label23");
+    board.playerCase = PlayerCase(form).isVisibleTo(&form);
+    board.prompt = PickPrompt(form).isVisibleTo(&form);
     return board;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/Lookup.h"
 #include "platform/Picture.h"
 #include "support/Deals.h"
+#include "support/MainWindowControls.h"
 
 namespace valimbo::test {
 
@@ -41,18 +42,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    ui::TImage& Image(int slot) const {
-        return ui::FindControl<ui::TImage>(form, ui::NumberedName("Image", slot));
-    }
-    ui::TLabel& PrizeLabel(int slot) const {
-        return ui::FindControl<ui::TLabel>(form, ui::NumberedName("Label", slot));
-    }
-    ui::TLabel& Entry(int k) const { return ui::FindControl<ui::TLabel>(form, ui::NumberedName("q", k)); }
-    ui::TImage& Pl() const { return ui::FindControl<ui::TImage>(form, "pl"); }
-    ui::TLabel& Prompt() const { return ui::FindControl<ui::TLabel>(form, "Label23"); }
-    ui::TButton& Button(int n) const {
-        return ui::FindControl<ui::TButton>(form, ui::NumberedName("Button", n));
-    }
+    ui::TImage& Image(int slot) const { return CasePicture(form, slot); }
+    ui::TLabel& PrizeLabel(int slot) const { return test::PrizeLabel(form, slot); }
+    ui::TLabel& Entry(int k) const { return BoardEntry(form, k); }
+    ui::TImage& Pl() const { return PlayerCase(form); }
+    ui::TLabel& Prompt() const { return PickPrompt(form); }
+    ui::TButton& Button(int n) const { return test::Button(form, n); }
 
     Board Seen() const { return SeenOn(form); }
     void ClickAt(const QPoint& inWindow);

@@ -2,6 +2,7 @@
 // it is gone, and the About window's suite run over the main window.
 #include <QApplication>
 #include <QPointer>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,9 +93,12 @@ public:
     ~MainWindow() override { EXPECT_TRUE(boxes_.AllReplied()); }
 
     QWidget& Window() override { return form_; }
-    void Open() override { Click("Button2"); }
+    void Open() override { Click(test::Button(form_, 2)); }
     void ClickBehind() override {
-        for (const char* name : {"Button2", "Button1", "Image7", "Button3"}) Click(name);
+        const std::initializer_list<const QWidget*> controls = {
+            &test::Button(form_, 2), &test::Button(form_, 1), &CasePicture(form_, 7),
+            &test::Button(form_, 3)};
+        for (const QWidget* control : controls) Click(*control);
     }
     void ExpectUnchanged() override {
         EXPECT_TRUE(form_.isVisible()) << "\"Exit\" went through";
@@ -102,13 +106,12 @@ public:
         EXPECT_EQ(random_.Calls(), 44) << "\"New game\" went through";
     }
     void ExpectFreeAgain() override {
-        Click("Image7");
+        Click(CasePicture(form_, 7));
         EXPECT_TRUE(SeenOn(form_).playerCase);
     }
 
 private:
-    void Click(const char* name) {
-        const QWidget& control = ui::FindControl<QWidget>(form_, name);
+    void Click(const QWidget& control) {
         QTest::mouseClick(form_.windowHandle(), Qt::LeftButton, {}, control.geometry().center());
     }
 

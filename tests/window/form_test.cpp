@@ -102,20 +102,18 @@ TEST_F(Form1, IsDealtBeforeItIsFirstShown) {
     EXPECT_EQ(fresh.Calls(), 44) << "one deal, without redraws";
     for (int n = 1; n <= 22; ++n) {
         SCOPED_TRACE(n);
-        auto& image = ui::FindControl<ui::TImage>(unshown, ui::NumberedName("Image", n));
+        auto& image = CasePicture(unshown, n);
         EXPECT_TRUE(image.isVisibleTo(&unshown));
         EXPECT_EQ(image.Tag(), n);
-        auto& entry = ui::FindControl<ui::TLabel>(unshown, ui::NumberedName("q", n));
+        auto& entry = BoardEntry(unshown, n);
         EXPECT_TRUE(entry.isVisibleTo(&unshown));
         EXPECT_EQ(entry.Caption(), QString::fromStdString(PrizeText(PrizeTable[n])));
-        EXPECT_FALSE(
-            ui::FindControl<ui::TLabel>(unshown, ui::NumberedName("Label", n)).isVisibleTo(&unshown));
+        EXPECT_FALSE(test::PrizeLabel(unshown, n).isVisibleTo(&unshown));
     }
-    EXPECT_EQ(ui::FindControl<ui::TImage>(unshown, "pl").Tag(), PlayerCaseTag);
-    EXPECT_EQ(ui::FindControl<ui::TLabel>(unshown, "q2").Caption(), QString::fromUtf8("Щетка"));
-    EXPECT_EQ(ui::FindControl<ui::TLabel>(unshown, "q5").Caption(), QString::fromUtf8("Гиря"));
-    EXPECT_EQ(ui::FindControl<ui::TLabel>(unshown, "Label23").Caption(),
-              QString::fromUtf8("Выбери свой чемодан"));
+    EXPECT_EQ(PlayerCase(unshown).Tag(), PlayerCaseTag);
+    EXPECT_EQ(BoardEntry(unshown, 2).Caption(), QString::fromUtf8("Щетка"));
+    EXPECT_EQ(BoardEntry(unshown, 5).Caption(), QString::fromUtf8("Гиря"));
+    EXPECT_EQ(PickPrompt(unshown).Caption(), QString::fromUtf8("Выбери свой чемодан"));
 
     EXPECT_EQ(Seen(), Dealt());
 }
