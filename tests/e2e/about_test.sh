@@ -58,9 +58,9 @@ click_about() {
 }
 # Waits until the opener has been handed exactly these arguments, over all its runs so far.
 until_opened() {
-    local expected
+    local expected try
     expected=$(printf '%s\n' "$@")
-    for _ in $(seq 50); do
+    for ((try = 0; try < 50; ++try)); do
         [ "$(cat "$opened")" = "$expected" ] && return 0
         sleep 0.1
     done

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sourced by every test script that needs a desktop: an X server of its own, optionally a window manager
-# and an accessibility bus on it, the game with its main window found at its place, screenshots, and where
-# the main window's controls lie; or a Wayland compositor instead of the X server. start_x (or
-# start_wayland) first; everything started here ends with the script.
+# and an accessibility bus on it, the game with its main window found at its place, waits for what the
+# screen or the game answers, and where the main window's controls lie; or a Wayland compositor instead
+# of the X server. start_x (or start_wayland) first; everything started here ends with the script,
+# however it ends.
 
 work=$(mktemp -d /tmp/valimbo-x.XXXXXX)
 player=""
@@ -37,11 +38,12 @@ keep_with_session() {
     echo "$1" >>"$work/session.pids"
 }
 
-# Runs the check until it succeeds, about ten seconds at most, and fails the script with what it waited for.
+# Runs the check until it succeeds, 200 times 50 ms apart at most, else fails the script with what it
+# waited for.
 wait_for() {
-    local what=$1
+    local what=$1 try
     shift
-    for _ in $(seq 200); do
+    for ((try = 0; try < 200; ++try)); do
         "$@" && return 0
         sleep 0.05
     done
@@ -65,6 +67,7 @@ watch_session() {
     watchdog=$!
 }
 
+# Whether Xvfb has written its display number; fails the script if Xvfb has died.
 x_display_written() {
     grep -q . "$work/display" 2>/dev/null && return 0
     kill -0 "$1" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -214,9 +217,9 @@ closed_cases() {
         format+="$name %[fx:int(255*p{$((x + 7)),$((y + 6))}.intensity+.5)] %[fx:int(255*p{$((x + 11)),$((y + 11))}.r+.5)]"
         format+=" %[fx:int(255*p{$((x + 11)),$((y + 11))}.g+.5)] %[fx:int(255*p{$((x + 11)),$((y + 11))}.b+.5)]"
         if [ "$shape" = h ]; then
-            for i in $(seq 16 29); do format+=" %[fx:int(255*p{$((x + i)),$((y + 15))}.intensity+.5)]"; done
+            for ((i = 16; i <= 29; ++i)); do format+=" %[fx:int(255*p{$((x + i)),$((y + 15))}.intensity+.5)]"; done
         else
-            for i in $(seq 9 23); do format+=" %[fx:int(255*p{$((x + i)),$((y + 20))}.intensity+.5)]"; done
+            for ((i = 9; i <= 23; ++i)); do format+=" %[fx:int(255*p{$((x + i)),$((y + 20))}.intensity+.5)]"; done
         fi
         format+='\n'
     done
@@ -236,7 +239,7 @@ prompt_shown() { [ "$(colour_in 156 276 245 23 'rgb(255,0,0)')" -gt 50 ]; }
 
 dealt() {
     local items=("$player_item") n
-    for n in $(seq 22); do items+=("$(case_item "$n")"); done
+    for ((n = 1; n <= 22; ++n)); do items+=("$(case_item "$n")"); done
     prompt_shown && [ "$(closed_cases "${items[@]}" | tr '\n' ' ')" = "$(seq -s ' ' 22) " ]
 }
 # The player's case shown, the prompt gone, and every slot given open.
@@ -271,6 +274,46 @@ click_button() {
 window_gone() { ! xdotool search --onlyvisible --name "$(title_pattern "$1")" >/dev/null; }
 
 game_ended() { ! kill -0 "$player" 2>/dev/null; }
+
+# The visible windows of the game other than the main one, in stacking order (the top one last).
+game_windows_but_main() { xdotool search --onlyvisible --pid "$player" 2>/dev/null | grep -vx "$main" || true; }
+
+# The time of the last key or button press that Qt has read for a window: its _NET_WM_USER_TIME, kept on
+# the window its _NET_WM_USER_TIME_WINDOW names when a window manager asks for that. Fails if it is gone.
+user_time() {
+    local window
+    window=$(xprop -id "$1" _NET_WM_USER_TIME_WINDOW | sed -n 's/.*window id # //p')
+    xprop -id "${window:-$1}" _NET_WM_USER_TIME | sed -n 's/.* = //p'
+}
+
+# One round trip through the game: a right click, which no control acts on, in a corner of its top window
+# (a modal one if up, so that focus stays there), answered once Qt has read it and set that window's
+# user time. Returns 1 if the game ends first.
+round_trip() {
+    local target before height now attempt poll
+    for ((attempt = 0; attempt < 20; ++attempt)); do
+        game_ended && return 1
+        target=$(game_windows_but_main | tail -n 1)
+        target=${target:-$main}
+        before=$(user_time "$target" 2>/dev/null) || continue
+        height=$(xwininfo -id "$target" 2>/dev/null | awk '/ Height:/ {print $NF}') || continue
+        xdotool mousemove --window "$target" 2 $((height - 3)) click 3 2>/dev/null || continue
+        for ((poll = 0; poll < 500; ++poll)); do
+            game_ended && return 1
+            now=$(user_time "$target" 2>/dev/null) || break
+            [ "$now" = "$before" ] || return 0
+            sleep 0.02
+        done
+        ((poll < 500)) || fail "the game does not answer a click"
+    done
+    fail "the game's top window kept closing under the click"
+}
+
+# Waits until the game has dealt with every event sent before this, or has ended (then returns 1). Qt
+# reads a batch of X events (a round trip's answer comes then), hands them on to the windows, and stops
+# at the earliest in the next turn of its loop; so the third round trip is answered only by a game that
+# handled all that came before and goes on.
+caught_up() { round_trip && round_trip && round_trip; }
 
 # "Exit", and the game ends by itself with status 0.
 exit_game() {
