@@ -6,8 +6,11 @@
 #include <QPalette>
 #include <QRect>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "AppInfo.h"
+#include "BoardFocus.h"
 #include "Unit2.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
@@ -15,6 +18,7 @@
 #include "platform/Lookup.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
+#include "platform/WindowAccessible.h"
 
 using valimbo::CaseCount;
 using valimbo::ui::FindControl;
@@ -102,6 +106,7 @@ TForm1::TForm1(valimbo::Random& random, QWidget* parent) : QWidget(parent), game
     setFont(valimbo::ui::DesignFont("Tahoma", 11));
 
     CreateControls();
+    CreateKeyboardPlay();
     FormCreate();
 }
 
@@ -145,6 +150,22 @@ void TForm1::CreateControls() {
     connect(Button1, &TButton::clicked, this, &TForm1::Button1Click);
     connect(&FindControl<TButton>(*this, "Button2"), &TButton::clicked, this, &TForm1::Button2Click);
     connect(&FindControl<TButton>(*this, "Button3"), &TButton::clicked, this, &TForm1::Button3Click);
+}
+
+// After CreateControls, so that a press is handled by the game before the focus follows the board.
+void TForm1::CreateKeyboardPlay() {
+    std::vector<TImage*> pictures;
+    for (int slot = 1; slot <= CaseCount; ++slot) pictures.push_back(&Image(slot));
+    pictures.push_back(pl);
+    std::vector<QAbstractButton*> buttons;
+    for (const ButtonRow& row : Buttons) buttons.push_back(&FindControl<TButton>(*this, row.name));
+    boardFocus_ = new valimbo::ui::BoardFocus(*this, std::move(pictures), TopRowSlots, std::move(buttons));
+    // A screen reader tells the player's own case from the others by this.
+    pl->setAccessibleDescription(QString::fromUtf8("твой чемодан"));
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+    return boardFocus_->TabFrom(next) || QWidget::focusNextPrevChild(next);
 }
 
 void TForm1::FormCreate() {
