@@ -63,7 +63,8 @@ void TImage::paintEvent(QPaintEvent*) {
 // A frame two pixels wide over the picture's edge, in the highlight colour; without the focus the
 // picture's own pixels are shown untouched.
 void TImage::PaintFocusMark(QPainter& painter) const {
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setPen(
+        QPen(palette().color(QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
