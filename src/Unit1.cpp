@@ -62,6 +62,7 @@ TLabel& AddLabel(QWidget& owner, const QString& name, const QRect& box, const La
 }  // namespace
 
 TForm1::TForm1(valimbo::Random& random, QWidget* parent) : QWidget(parent), game_(*this, random) {
+    valimbo::ui::InstallWindowAccessibility();
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(valimbo::Caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
