@@ -2,7 +2,6 @@
 // window's suite run over the stand-in.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>

@@ -10,7 +10,8 @@ game=$1
 caption=$2
 web=$3
 mail=$4
-source "$(dirname "$0")/x_session.sh"
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 start_x
 
 # The opener that the game finds first on its PATH writes down each argument it gets, one per line.
@@ -57,9 +58,9 @@ click_about() {
 }
 # Waits until the opener has been handed exactly these arguments, over all its runs so far.
 until_opened() {
-    local expected
+    local expected try
     expected=$(printf '%s\n' "$@")
-    for _ in $(seq 50); do
+    for ((try = 0; try < 50; ++try)); do
         [ "$(cat "$opened")" = "$expected" ] && return 0
         sleep 0.1
     done

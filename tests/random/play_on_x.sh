@@ -14,9 +14,9 @@ caption=$2
 close_window=$3
 seed=${VALIMBO_SEED:-4242}
 max_events=400
-max_seconds=150
 
-source "$(dirname "$0")/../e2e/x_session.sh"
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 
 events=0
 trail=()
@@ -42,41 +42,23 @@ EOF
 chmod +x "$work/failing/xdg-open"
 : >"$work/opened"
 
-caption_pattern=$(printf '%s' "$caption" | sed 's/[][\.*^$(){}+?|/]/\\&/g')
 boxes='Звонок из банка|Обмен|Incoming'
 modal_pattern="^($boxes|Form2)\$"
 
 # Starts the game with PATH=$1 and waits for its window.
 start() {
-    PATH="$1" "$game" 2>"$work/game.log" &
-    player=$!
-    main=$(timeout 20 xdotool search --sync --onlyvisible --name "^$caption_pattern\$" | head -n 1) ||
-        fail "no window with the caption \"$caption\""
+    start_game "$caption" env PATH="$1" "$game"
     note "started the game, window $main"
 }
 
-alive() { kill -0 "$player" 2>/dev/null; }
-
-# Waits for the game to end by itself; it must end with status 0.
-ended() {
-    local status=0
-    for _ in $(seq 100); do
-        alive || break
-        sleep 0.1
-    done
-    alive && return 1
-    wait "$player" || status=$?
-    player=""
-    [ "$status" -eq 0 ] || fail "the game ended with status $status"
-    return 0
-}
+alive() { ! game_ended; }
 
 # The game's visible windows other than the main one, as "ID NAME" lines.
 others() {
     local id
-    for id in $(xdotool search --onlyvisible --pid "$player" 2>/dev/null || true); do
-        [ "$id" = "$main" ] || echo "$id $(xdotool getwindowname "$id" 2>/dev/null)"
-    done
+    while read -r id; do
+        echo "$id $(xdotool getwindowname "$id" 2>/dev/null)"
+    done < <(game_windows_but_main)
 }
 
 # Dies on anything the game must never do: end, print, or show a window that is not the game's.
@@ -93,45 +75,34 @@ check() {
 
 modal() { others | awk '{print $1; exit}'; }
 
-shot="$work/shot.png"
-# The dealt board on the screen: the pick prompt, and the white number square of all 22 cases.
-dealt() {
-    local left top format="" n x y
-    read -r left top < <(xwininfo -id "$main" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        END {print x, y}')
-    import -window root "$shot"
-    for n in $(seq 22); do
-        if [ "$n" -le 11 ]; then x=$((8 + 48 * (n - 1))) y=8; else x=536 y=$((44 + 48 * (n - 12))); fi
-        format+="%[fx:int(255*p{$((left + x + 11)),$((top + y + 11))}.intensity+.5)] "
-    done
-    local prompt
-    prompt=$(convert "$shot" -crop "245x23+$((left + 156))+$((top + 276))" +repage -fill black +opaque 'rgb(255,0,0)' \
-        -fill white -opaque 'rgb(255,0,0)' -format '%[fx:round(mean*w*h)]' info:)
-    [ "$prompt" -gt 50 ] && [ "$(convert "$shot" -format "$format" info: | tr ' ' '\n' | grep -c '^255$')" -eq 22 ]
-}
-
 keys=(Tab Return KP_Enter space Escape)
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click "${@:4}" 1; }
-case_point() {
+# Sets px and py to a random point of slot n's case (0: the player's case). Drawn here, not in a
+# subshell, which bash would seed anew, so that a seed replays the same points.
+slot_point() {
     local slot=$1 x y
     if [ "$slot" -eq 0 ]; then x=248 y=272
     elif [ "$slot" -le 11 ]; then x=$((8 + 48 * (slot - 1))) y=8
     else x=536 y=$((44 + 48 * (slot - 12))); fi
-    echo "$((x + 4 + RANDOM % 24)) $((y + 4 + RANDOM % 24))"
+    px=$((x + 4 + RANDOM % 24))
+    py=$((y + 4 + RANDOM % 24))
 }
-button_point() { echo "$((RANDOM % 60 + ${1} + 8)) $((548 + RANDOM % 17))"; }
+# Clicks slot n's case, with click's further options, or the button at this left edge.
+click_slot() { slot_point "$1"; click_at "$main" "$px" "$py" "${@:2}"; }
+click_button_at() {
+    local x=$((RANDOM % 60 + $1 + 8))
+    click_at "$main" "$x" $((548 + RANDOM % 17))
+}
 
-# "New game" must deal a board that the screen shows. Gives up quietly if a modal window comes first
-# (an earlier click may have brought one up).
+# "New game" must deal a board that the screen shows, once the game has dealt with the click. Gives up
+# quietly if a modal window is up by then (an earlier click may have brought one up).
+dealt_or_modal() { [ -n "$(modal)" ] || { take_shot && dealt; }; }
 ping() {
     note "ping: New game"
-    click_at "$main" $(button_point 8)
-    for _ in $(seq 50); do
-        [ -n "$(modal)" ] && return 0
-        dealt && { pings=$((pings + 1)); return 0; }
-        sleep 0.1
-    done
-    fail "no dealt board 5 s after \"New game\": the game does not respond"
+    click_button_at 8
+    caught_up || fail "the game ended after \"New game\""
+    wait_for "a dealt board after \"New game\": the game does not respond" dealt_or_modal
+    [ -n "$(modal)" ] || pings=$((pings + 1))
 }
 
 answer_modal() {
@@ -143,7 +114,7 @@ answer_modal() {
         1) note "about: mail link"; click_at "$id" $((100 + RANDOM % 60)) $((117 + RANDOM % 12)); links=$((links + 1)) ;;
         2) note "about: click"; click_at "$id" $((RANDOM % 300)) $((30 + RANDOM % 120)) ;;
         3) key=${keys[RANDOM % ${#keys[@]}]}; note "about: key $key"; xdotool key "$key" ;;
-        4) note "about: click the main window behind"; click_at "$main" $(case_point $((RANDOM % 23))) ;;
+        4) note "about: click the main window behind"; click_slot $((RANDOM % 23)) ;;
         5) note "about: the main window's close box"; "$close_window" "$main"; refused=$((refused + 1)) ;;
         *) note "about: [X]"; click_at "$id" $((316 + RANDOM % 30)) $((5 + RANDOM % 18)); abouts=$((abouts + 1)) ;;
         esac
@@ -160,98 +131,113 @@ answer_modal() {
     4 | 5) note "box \"$name\": click"; click_at "$id" $((RANDOM % width)) $((height / 2 + RANDOM % (height / 2))) ;;
     6) note "box \"$name\": its close box"; "$close_window" "$id" ;;
     7) note "box \"$name\": the main window's close box"; "$close_window" "$main"; refused=$((refused + 1)) ;;
-    *) note "box \"$name\": click the main window behind"; click_at "$main" $(case_point $((RANDOM % 23))) ;;
+    *) note "box \"$name\": click the main window behind"; click_slot $((RANDOM % 23)) ;;
     esac
     answers=$((answers + 1))
 }
 
-# One event at the top level. Returns 1 when it was "Exit" or the close box. Notes the time of an
-# event that could have pressed "Exit" otherwise: a click on it, or a key while it may have the focus.
+# One event at the top level. Returns 1 when it was "Exit" or the close box, 2 when it could have pressed
+# "Exit" otherwise: a click on it, or a key while it may have the focus.
 on_exit() { [ "$1" -ge 176 ] && [ "$1" -lt 251 ] && [ "$2" -ge 544 ] && [ "$2" -lt 569 ]; }
 top_event() {
     local r=$((RANDOM % 100)) x y
     if [ "$r" -lt 42 ]; then
-        note "click case"; click_at "$main" $(case_point $((RANDOM % 23)))
+        note "click case"; click_slot $((RANDOM % 23))
     elif [ "$r" -lt 50 ]; then
-        note "double-click case"; click_at "$main" $(case_point $((RANDOM % 23))) --repeat 2 --delay 80
+        note "double-click case"; click_slot $((RANDOM % 23)) --repeat 2 --delay 80
     elif [ "$r" -lt 64 ]; then
         x=$((RANDOM % 577)) y=$((RANDOM % 576))
-        on_exit "$x" "$y" && may_exit_at=$SECONDS
         note "click anywhere $x,$y"; click_at "$main" "$x" "$y"
+        on_exit "$x" "$y" && return 2
     elif [ "$r" -lt 72 ]; then
         note "click the board"; click_at "$main" $((9 + RANDOM % 136)) $((76 + RANDOM % 176))
     elif [ "$r" -lt 82 ]; then
         key=${keys[RANDOM % ${#keys[@]}]}
-        [ "$key" = Tab ] || [ "$key" = Escape ] || may_exit_at=$SECONDS
         note "key $key"; xdotool key "$key"
+        [ "$key" = Tab ] || [ "$key" = Escape ] || return 2
     elif [ "$r" -lt 88 ]; then
-        note "New game"; click_at "$main" $(button_point 8)
+        note "New game"; click_button_at 8
     elif [ "$r" -lt 93 ]; then
-        note "About..."; click_at "$main" $(button_point 88)
+        note "About..."; click_button_at 88
     elif [ "$r" -lt 96 ]; then
         ping
     elif [ "$r" -lt 97 ]; then
-        note "Exit"; click_at "$main" $(button_point 176)
+        note "Exit"; click_button_at 176
         return 1
     elif [ "$r" -lt 98 ]; then
         note "close box"; "$close_window" "$main"
         return 1
     else
-        note "right click case"; xdotool mousemove --window "$main" $(case_point $((RANDOM % 23))) click 3
+        note "right click case"; slot_point $((RANDOM % 23)); xdotool mousemove --window "$main" "$px" "$py" click 3
     fi
     return 0
 }
 
+no_others() { [ -z "$(others)" ]; }
+
+# Waits for the game to end after what is named; it must end with status 0 and print nothing.
+exited_cleanly() {
+    wait_for "the game ending after $1" game_ended
+    local status=0
+    wait "$player" || status=$?
+    player=""
+    [ "$status" -eq 0 ] || fail "the game ended with status $status after $1"
+    if [ -s "$work/game.log" ]; then fail "the game printed something"; fi
+    exits=$((exits + 1))
+}
+
 RANDOM=$seed
-may_exit_at=-100
 sessions=0 pings=0 links=0 abouts=0 answers=0 refused=0 exits=0
 SECONDS=0
 start "$work/failing:/usr/bin:/bin"
 sessions=1
-while [ "$events" -lt "$max_events" ] && [ "$SECONDS" -lt "$max_seconds" ]; do
+while [ "$events" -lt "$max_events" ]; do
     events=$((events + 1))
-    # A stray click on "Exit", or Enter on it, ends the game too, cleanly, if not at once.
-    if ! alive && [ $((SECONDS - may_exit_at)) -le 5 ] && ended; then
-        [ -s "$work/game.log" ] && fail "the game printed something"
-        exits=$((exits + 1))
-        start "$work/failing:/usr/bin:/bin"
-        sessions=$((sessions + 1))
-    fi
     check
     id=$(modal)
     if [ -n "$id" ]; then
         answer_modal "$id"
         continue
     fi
-    top_event && continue
-    # "Exit" or the close box: the game ends, unless a modal window had come up in the meantime.
-    if ended; then
-        [ -s "$work/game.log" ] && fail "the game printed something"
-        exits=$((exits + 1))
+    result=0
+    top_event || result=$?
+    [ "$result" -eq 0 ] && continue
+    # "Exit" or the close box ends the game, unless a modal window had come up first; a stray click on
+    # "Exit", or Enter on it, ends it too.
+    if ! caught_up; then
+        exited_cleanly "\"Exit\" or the close box"
         start "$work/failing:/usr/bin:/bin"
         sessions=$((sessions + 1))
-    elif [ -z "$(modal)" ]; then
+    elif [ "$result" -eq 1 ] && [ -z "$(modal)" ]; then
         fail "the game still runs after \"Exit\" or the close box"
     fi
 done
 check
-for _ in $(seq 200); do
+for ((try = 0; try < 200; ++try)); do
     id=$(modal)
     [ -z "$id" ] && break
     answer_modal "$id"
-    sleep 0.05
+    caught_up || fail "the game is gone"
     check
 done
 [ -z "$(modal)" ] || fail "a modal window does not go away"
 ping
-click_at "$main" $(button_point 176)
-ended || fail "the game still runs after \"Exit\""
-exits=$((exits + 1))
-[ -s "$work/game.log" ] && fail "the game printed something"
+click_button_at 176
+exited_cleanly "\"Exit\""
 [ "$links" -eq 0 ] || grep -q . "$work/opened" || fail "no link click reached the opener"
 echo "random play on X: seed $seed, $events events in $sessions runs of the game, $answers answers to boxes," \
     "$abouts About windows closed by [X], $links link clicks ($(wc -l <"$work/opened") opened), $refused close" \
     "boxes while a modal window was up, $pings responsive checks, $exits clean exits, ${SECONDS}s"
+
+# Both link clicks dealt with: the failing opener has run twice, or Qt has said twice that it found none.
+links_handled() {
+    if [ "$1" = failing ]; then
+        [ "$(wc -l <"$work/opened")" -eq 2 ]
+    else
+        [ "$(grep -c -e '^Unable to detect a web browser to launch' -e '^Unable to detect a launcher for' \
+            "$work/game.log")" -eq 2 ]
+    fi
+}
 
 # The links with an opener that fails, and with none at all: no window of the game's own, the About
 # window stays, the board is as it was, and the game ends cleanly.
@@ -259,60 +245,58 @@ for opener in failing none; do
     : >"$work/opened"
     start "$work/$opener"
     trail=("links with opener: $opener")
-    for _ in $(seq 50); do dealt && break; sleep 0.1; done
+    until_seen "the dealt board ($opener opener)" dealt
     cp "$shot" "$work/before.png"
-    click_at "$main" $(button_point 88)
-    about=$(timeout 10 xdotool search --sync --onlyvisible --name '^Form2$' | head -n 1) || fail "no About window"
+    click_button_at 88
+    about=$(window_named Form2) || fail "no About window"
     click_at "$about" 150 106
     click_at "$about" 130 123
-    sleep 1
+    wait_for "both links handed on ($opener opener)" links_handled "$opener"
+    caught_up || fail "the game ended after the link clicks ($opener opener)"
     [ "$(others | wc -l)" -eq 1 ] || fail "a window came with the link clicks ($opener opener): $(others)"
     click_at "$about" 331 14
-    for _ in $(seq 50); do [ -z "$(others)" ] && break; sleep 0.1; done
-    [ -z "$(others)" ] || fail "the About window did not close"
-    dealt
+    wait_for "the About window closed by [X]" no_others
+    until_seen "the dealt board after the About window ($opener opener)" dealt
     # The board above the buttons, whose focus the click on "About..." moved.
-    read -r left top < <(xwininfo -id "$main" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        END {print x, y}')
     for image in before shot; do
         convert "$work/$image.png" -crop "577x540+$left+$top" +repage "$work/$image-board.png"
     done
     [ "$(compare -metric AE "$work/before-board.png" "$work/shot-board.png" null: 2>&1)" = 0 ] ||
         fail "the board changed ($opener opener)"
     "$close_window" "$main"
-    ended || fail "the game still runs after the close box"
     if [ "$opener" = failing ]; then
-        [ -s "$work/game.log" ] && fail "the game printed something"
-        grep -qx 'http://.*' "$work/opened" && grep -qx 'mailto:.*?Subject=%22Valimbo%22' "$work/opened" ||
+        exited_cleanly "the close box"
+        if ! grep -qx 'http://.*' "$work/opened" || ! grep -qx 'mailto:.*?Subject=%22Valimbo%22' "$work/opened"; then
             fail "the opener was not handed both links: $(cat "$work/opened")"
+        fi
     else
         # Qt says on stderr that it found no opener; the player sees nothing.
+        wait_for "the game ending after the close box" game_ended
         grep -v -e '^Unable to detect a web browser to launch' -e '^Unable to detect a launcher for' \
             "$work/game.log" >"$work/rest.log" || true
-        [ -s "$work/rest.log" ] && { cp "$work/rest.log" "$work/game.log"; fail "the game printed something"; }
         echo "with no opener the game printed: $(tr '\n' ' ' <"$work/game.log")"
+        cp "$work/rest.log" "$work/game.log"
+        exited_cleanly "the close box"
     fi
 done
 
 # The close box is refused while a question or the About window is up, and works afterwards.
 start "$work/failing"
 trail=("close box while a modal window is up")
-for n in 1 2 3 4; do click_at "$main" $(case_point "$n"); done
-click_at "$main" $(case_point 5)
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Звонок из банка$' | head -n 1) || fail "no bank call"
+for n in 1 2 3 4 5; do click_slot "$n"; done
+box=$(window_named 'Звонок из банка') || fail "no bank call"
 "$close_window" "$main"
-sleep 0.5
-alive && [ "$(others | awk '{print $1}')" = "$box" ] || fail "the close box was not refused during the bank's call"
+caught_up || fail "the game ended on the close box during the bank's call"
+[ "$(others | awk '{print $1}')" = "$box" ] || fail "the close box was not refused during the bank's call"
 xdotool key Escape
-for _ in $(seq 50); do [ -z "$(others)" ] && break; sleep 0.1; done
-click_at "$main" $(button_point 88)
-about=$(timeout 10 xdotool search --sync --onlyvisible --name '^Form2$' | head -n 1) || fail "no About window"
+wait_for "the bank's call closed by Escape" no_others
+click_button_at 88
+about=$(window_named Form2) || fail "no About window"
 "$close_window" "$main"
-sleep 0.5
-alive && [ "$(others | awk '{print $1}')" = "$about" ] || fail "the close box was not refused over the About window"
+caught_up || fail "the game ended on the close box over the About window"
+[ "$(others | awk '{print $1}')" = "$about" ] || fail "the close box was not refused over the About window"
 click_at "$about" 331 14
-for _ in $(seq 50); do [ -z "$(others)" ] && break; sleep 0.1; done
+wait_for "the About window closed by [X]" no_others
 "$close_window" "$main"
-ended || fail "the game still runs after the close box"
-[ -s "$work/game.log" ] && fail "the game printed something"
+exited_cleanly "the close box"
 echo "PASS"

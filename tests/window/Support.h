@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QMessageBox>
-#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <QWidget>

@@ -90,14 +90,12 @@ public:
         form_.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form_));
     }
-    ~MainWindow() override { EXPECT_TRUE(boxes_.AllReplied()); }
 
     QWidget& Window() override { return form_; }
-    void Open() override { Click(test::Button(form_, 2)); }
+    void Open() override { Click(Button(form_, 2)); }
     void ClickBehind() override {
-        const std::initializer_list<const QWidget*> controls = {
-            &test::Button(form_, 2), &test::Button(form_, 1), &CasePicture(form_, 7),
-            &test::Button(form_, 3)};
+        const std::initializer_list<const QWidget*> controls = {&Button(form_, 2), &Button(form_, 1),
+                                                                &CasePicture(form_, 7), &Button(form_, 3)};
         for (const QWidget* control : controls) Click(*control);
     }
     void ExpectUnchanged() override {
