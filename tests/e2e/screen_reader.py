@@ -146,7 +146,13 @@ def key(name, expect, what):
     if kind == "alert":
         say("%-9s -> alert %r: %s" % (name, obj.get_name(), alert_text(obj)))
     else:
-        say("%-9s -> %s" % (name, describe(obj)))
+        # An opened case's prize comes into view in its place, and a deal brings back the prompt (the
+        # prize board's entries, back with a deal too, stand left of both).
+        shown = [source.get_name() for kind, detail, source in events
+                 if kind == "object:state-changed:showing" and detail == 1 and showing(source)
+                 and source.get_role() == Atspi.Role.LABEL
+                 and source.get_extents(Atspi.CoordType.WINDOW).x > 150]
+        say("%-9s -> %s%s" % (name, describe(obj), "".join("; shown: %r" % text for text in shown)))
     return kind, obj
 
 
