@@ -5,7 +5,8 @@ description), and each message box with its text. Prints the transcript; fails o
 that the game does not answer as the rules say.
 
 Usage: screen_reader.py CAPTION. Game 1 declines every offer, takes the exchange and ends with the
-click on the player's own case; game 2 takes the bank's first offer.
+click on the player's own case; game 2 takes the bank's first offer. Then the About window is walked
+by Tab and closed by Space on its "[X]", and the focus goes back to the board.
 """
 import subprocess
 import sys
@@ -223,4 +224,20 @@ calls, winnings = play(declining=False)
 offer = calls[0][len("Предложение банка: "):]
 if len(calls) != 1 or winnings != "Выигрыш: " + offer:
     fail("game 2: the offer %r, the winnings %r" % (calls, winnings))
+
+say("# the About window, and back to the board")
+named = lambda text: lambda f: f.get_name() == text
+key("shift+Tab", named("Exit"), "\"Exit\" after the board")
+key("shift+Tab", named("About..."), "\"About...\" before it")
+_, about = key("Return", lambda f: f.get_role() == Atspi.Role.DIALOG, "the About window with the focus on itself")
+stops = []
+for _ in range(3):
+    _, stop = key("Tab", lambda f: f.get_parent().get_parent() == about, "a control of the About window")
+    stops.append((role(stop), stop.get_name()))
+if stops[0] != ("push button", "[X]") or [kind for kind, _ in stops[1:]] != ["link", "link"]:
+    fail("the About window's Tab stops are %r" % stops)
+key("Tab", named("[X]"), "Tab round to \"[X]\"")
+key("space", named("About..."), "Space on \"[X]\" closing the About window")
+key("Tab", named("Exit"), "\"Exit\" after \"About...\"")
+key("Tab", on_board, "the board after \"Exit\"")
 say("# the screen reader heard %d steps" % len(transcript))
