@@ -52,6 +52,13 @@ public:
     ui::TImage& Case(int slot) const {
         return ui::FindControl<ui::TImage>(form_, ui::NumberedName("Image", slot));
     }
+    // The window takes the keyboard, as the desktop gives it on a click into it.
+    void Activate() {
+        form_.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form_)) qFatal("the window never became active");
+    }
+    // A press and release through the window, after which the window is repainted.
+    void Key(Qt::Key key) { QTest::keyClick(form_.windowHandle(), key); }
 
 private:
     TwisterRandom random_{Seed};
@@ -116,6 +123,31 @@ void BM_OpeningClick(benchmark::State& state) {
 }
 BENCHMARK(BM_OpeningClick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// A key that moves the focus on the board: Right from case 1 to case 2, both repainted.
+void BM_FocusMoveKey(benchmark::State& state) {
+    ShownForm window;
+    window.Activate();
+    TimeEachCall(
+        state, [&] { window.Key(Qt::Key_Home); }, [&] { window.Key(Qt::Key_Right); });
+}
+BENCHMARK(BM_FocusMoveKey)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The first opening of a game by the keyboard: case 1 picked, Space on the case the board is entered
+// at, and the focus goes on.
+void BM_OpeningKey(benchmark::State& state) {
+    ShownForm window;
+    window.Activate();
+    TimeEachCall(
+        state,
+        [&] {
+            window.Click(window.NewGameButton());
+            window.Click(window.Case(1));
+            window.Key(Qt::Key_Backtab);
+        },
+        [&] { window.Key(Qt::Key_Space); });
+}
+BENCHMARK(BM_OpeningKey)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace valimbo::bench
 
@@ -145,6 +177,14 @@ int main(int argc, char** argv) {
     }
     if (const auto open = median("BM_OpeningClick")) {
         PrintRow("window: opening click to repainted window, median", Duration(*open), "-", {}, {});
+    }
+    if (const auto move = median("BM_FocusMoveKey")) {
+        PrintRow("window: key moving the focus to repainted window, median", Duration(*move),
+                 "1 ms (the goal)", *move / Goal, 1.0);
+    }
+    if (const auto open = median("BM_OpeningKey")) {
+        PrintRow("window: key opening a case to repainted window, median", Duration(*open), "1 ms (the goal)",
+                 *open / Goal, 1.0);
     }
     return 0;
 }

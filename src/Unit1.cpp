@@ -5,8 +5,11 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
+#include <utility>
+#include <vector>
 
 #include "AppInfo.h"
+#include "BoardFocus.h"
 #include "Layout.h"
 #include "Unit2.h"
 #include "platform/Button.h"
@@ -15,6 +18,7 @@
 #include "platform/Lookup.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
+#include "platform/WindowAccessible.h"
 
 using valimbo::CaseCount;
 using valimbo::ui::FindControl;
@@ -58,6 +62,7 @@ TLabel& AddLabel(QWidget& owner, const QString& name, const QRect& box, const La
 }  // namespace
 
 TForm1::TForm1(valimbo::Random& random, QWidget* parent) : QWidget(parent), game_(*this, random) {
+    valimbo::ui::InstallWindowAccessibility();
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(valimbo::Caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -71,6 +76,7 @@ TForm1::TForm1(valimbo::Random& random, QWidget* parent) : QWidget(parent), game
     setFont(valimbo::ui::DesignFont("Tahoma", 11));
 
     CreateControls();
+    CreateKeyboardPlay();
     FormCreate();
 }
 
@@ -115,6 +121,24 @@ void TForm1::CreateControls() {
     connect(Button1, &TButton::clicked, this, &TForm1::Button1Click);
     connect(&FindControl<TButton>(*this, "Button2"), &TButton::clicked, this, &TForm1::Button2Click);
     connect(&FindControl<TButton>(*this, "Button3"), &TButton::clicked, this, &TForm1::Button3Click);
+}
+
+// After CreateControls, so that a press is handled by the game before the focus follows the board.
+void TForm1::CreateKeyboardPlay() {
+    std::vector<TImage*> pictures;
+    for (int slot = 1; slot <= CaseCount; ++slot) pictures.push_back(&Image(slot));
+    pictures.push_back(pl);
+    std::vector<QAbstractButton*> buttons;
+    for (const layout::ButtonRow& row : layout::Buttons)
+        buttons.push_back(&FindControl<TButton>(*this, row.name));
+    boardFocus_ =
+        new valimbo::ui::BoardFocus(*this, std::move(pictures), layout::TopRowSlots, std::move(buttons));
+    // A screen reader tells the player's own case from the others by this.
+    pl->setAccessibleDescription(QString::fromUtf8("твой чемодан"));
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+    return boardFocus_->TabFrom(next) || QWidget::focusNextPrevChild(next);
 }
 
 void TForm1::FormCreate() {

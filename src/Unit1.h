@@ -9,6 +9,7 @@
 #include "core/Random.h"
 
 namespace valimbo::ui {
+class BoardFocus;
 class TButton;
 class TImage;
 class TLabel;
@@ -39,8 +40,13 @@ public:
     bool AskYesNo(const std::string& text, const std::string& caption) override;
     void Inform(const std::string& text, const std::string& caption) override;
 
+protected:
+    // Tab and Shift+Tab walk the three buttons and then the board, which is one stop.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void CreateControls();
+    void CreateKeyboardPlay();
     void FormCreate();
     void Button1Click();
     void Button2Click();
@@ -53,5 +59,6 @@ private:
     valimbo::ui::TImage* pl = nullptr;
     valimbo::ui::TLabel* Label23 = nullptr;
     valimbo::ui::TButton* Button1 = nullptr;
+    valimbo::ui::BoardFocus* boardFocus_ = nullptr;
     valimbo::Game game_;
 };

@@ -37,6 +37,7 @@ struct Control {
     Qt::Alignment alignment = Qt::AlignLeft;
     int cursor = crDefault;
     QString url = {};
+    bool tabStop = false;  // reached by Tab, marked when focused, clicked by Space
 };
 
 // On the panel, in the order of creation.
@@ -50,7 +51,8 @@ std::vector<Control> Controls() {
          .name = "Label2",
          .box = {312, 2, 38, 25},
          .content = "[X]",
-         .font = DesignFont("Verdana", 21, true)},
+         .font = DesignFont("Verdana", 21, true),
+         .tabStop = true},
         {.kind = Kind::Label,
          .name = "Label3",
          .box = {4, 100, 95, 13},
@@ -64,7 +66,8 @@ std::vector<Control> Controls() {
          .font = link,
          .fontColor = Navy,
          .cursor = crHandPoint,
-         .url = web},
+         .url = web,
+         .tabStop = true},
         {.kind = Kind::Label,
          .name = "Label4",
          .box = {4, 117, 95, 13},
@@ -78,7 +81,8 @@ std::vector<Control> Controls() {
          .font = link,
          .fontColor = Navy,
          .cursor = crHandPoint,
-         .url = "mailto:" + mail + "?Subject=\"Valimbo\""},
+         .url = "mailto:" + mail + "?Subject=\"Valimbo\"",
+         .tabStop = true},
         {.kind = Kind::Label,
          .name = "Label5",
          .box = {60, 16, 248, 32},
@@ -118,6 +122,7 @@ QWidget& Place(QWidget& panel, const Control& control) {
     label->SetCursor(control.cursor);
     label->SetCaption(control.content);
     label->SetAutoSize(control.autoSize);
+    if (control.tabStop) label->setFocusPolicy(Qt::TabFocus);
     if (control.autoSize) {
         label->move(control.box.topLeft());
     } else {
@@ -143,6 +148,9 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindow
         placed.show();
     }
     FindControl<TLabel>(*panel, "Label2").OnClick = [this](TLabel&) { Label2Click(); };
+    // The window opens with the focus on itself, not on its first control, so that no key acts
+    // before Tab has shown the player where the focus is.
+    setFocus();
 }
 
 void TForm2::Execute(QWidget& owner) {

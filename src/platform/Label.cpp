@@ -3,8 +3,10 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 #include "platform/LabelAccessible.h"
 
@@ -66,6 +68,14 @@ void TLabel::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), color_);
     painter.setPen(fontColor_);
     painter.drawText(rect(), int(alignment_ | Qt::AlignTop | Qt::TextSingleLine), caption_);
+    if (hasFocus()) PaintFocusMark(painter);
+}
+
+// A dotted frame on the box's edge in the text's colour, as the system marks a focused control.
+void TLabel::PaintFocusMark(QPainter& painter) const {
+    painter.setPen(QPen(fontColor_, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TLabel::changeEvent(QEvent* event) {
@@ -86,6 +96,19 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void TLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
+}
+
+// Space clicks as a button's does: on the release that follows its press, once however long it is held.
+void TLabel::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space) return QWidget::keyPressEvent(event);
+    if (!event->isAutoRepeat()) spacePressed_ = true;
+}
+
+void TLabel::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space) return QWidget::keyReleaseEvent(event);
+    if (event->isAutoRepeat() || !spacePressed_) return;
+    spacePressed_ = false;
+    Raise(OnClick);
 }
 
 void TLabel::enterEvent(QEnterEvent*) {

@@ -1,11 +1,14 @@
 // A label control: an opaque box filled with its background colour and one line of text at its top,
-// cut off at the box; with settable click, mouse-enter and mouse-leave handlers and a cursor.
+// cut off at the box; with settable click, mouse-enter and mouse-leave handlers and a cursor. Given
+// a focus policy, it shows a focus mark, and Space clicks it.
 #pragma once
 
 #include <QColor>
 #include <QString>
 #include <QWidget>
 #include <functional>
+
+class QPainter;
 
 namespace valimbo::ui {
 
@@ -50,14 +53,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void AdjustSize();
     void Raise(const Handler& handler);
+    void PaintFocusMark(QPainter& painter) const;
 
     QString caption_;
     bool autoSize_ = false;
     bool pressed_ = false;
+    bool spacePressed_ = false;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     QColor color_;
     QColor fontColor_ = Qt::black;

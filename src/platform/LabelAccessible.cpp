@@ -19,6 +19,12 @@ TLabel& TLabelAccessible::Label() const {
     return *static_cast<TLabel*>(widget());
 }
 
+// The click handler is set after the label is made, and its interface may be made before that.
+QAccessible::Role TLabelAccessible::role() const {
+    const QAccessible::Role given = QAccessibleWidget::role();
+    return given == QAccessible::StaticText && Label().OnClick ? QAccessible::Button : given;
+}
+
 QString TLabelAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) return Label().Caption();
     return QAccessibleWidget::text(t);

@@ -1,5 +1,5 @@
 // What assistive technology is told of a label: its caption is its name, and a label that handles
-// clicks can be pressed.
+// clicks can be pressed; a plain label that handles clicks is a button.
 #pragma once
 
 #include <QAccessible>
@@ -13,6 +13,7 @@ class TLabelAccessible : public QAccessibleWidget {
 public:
     TLabelAccessible(TLabel& label, QAccessible::Role role);
 
+    QAccessible::Role role() const override;
     QString text(QAccessible::Text t) const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;

@@ -1,8 +1,10 @@
 #include "platform/Picture.h"
 
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 namespace valimbo::ui {
 
@@ -55,10 +57,50 @@ void TImage::paintEvent(QPaintEvent*) {
     // Without smooth transforms, a scaled screen enlarges the pixels by nearest neighbour.
     QPainter painter(this);
     painter.drawImage(rect(), shown_);
+    if (hasFocus()) PaintFocusMark(painter);
+}
+
+// A frame two pixels wide over the picture's edge, in the highlight colour; without the focus the
+// picture's own pixels are shown untouched.
+void TImage::PaintFocusMark(QPainter& painter) const {
+    painter.setPen(
+        QPen(palette().color(QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
+}
+
+namespace {
+
+// Return and Enter press a picture as Space presses a button: down on the press, one click on the
+// release that follows it, nothing on auto-repeat, and a release alone (of the key that answered a
+// message box, say) does nothing.
+bool ActsAsSpace(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+QKeyEvent AsSpace(const QKeyEvent& event) {
+    return QKeyEvent(event.type(), Qt::Key_Space, event.modifiers() & ~Qt::KeypadModifier,
+                     QStringLiteral(" "), event.isAutoRepeat());
+}
+
+}  // namespace
+
+void TImage::keyPressEvent(QKeyEvent* event) {
+    if (!ActsAsSpace(*event)) return QAbstractButton::keyPressEvent(event);
+    QKeyEvent space = AsSpace(*event);
+    QAbstractButton::keyPressEvent(&space);
+    event->setAccepted(space.isAccepted());
+}
+
+void TImage::keyReleaseEvent(QKeyEvent* event) {
+    if (!ActsAsSpace(*event)) return QAbstractButton::keyReleaseEvent(event);
+    QKeyEvent space = AsSpace(*event);
+    QAbstractButton::keyReleaseEvent(&space);
+    event->setAccepted(space.isAccepted());
 }
 
 }  // namespace valimbo::ui

@@ -1,5 +1,6 @@
 // A picture control: shows its own copy of a bitmap at the bitmap's size, with the key colour
-// (the bitmap's bottom-left pixel) see-through, carries a tag and reports clicks.
+// (the bitmap's bottom-left pixel) see-through, carries a tag and reports clicks. Given a focus
+// policy, it shows a focus mark over the picture, and Space, Return and Enter click it.
 #pragma once
 
 #include <QAbstractButton>
@@ -32,9 +33,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // A quick second press is not a second click.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void PictureChanged();
+    void PaintFocusMark(QPainter& painter) const;
 
     QImage bitmap_;  // RGB32, as loaded and painted on
     QImage shown_;   // the bitmap with its key colour made transparent

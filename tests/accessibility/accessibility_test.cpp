@@ -171,7 +171,7 @@ TEST_F(AboutWindow, TextsAreStaticTextAndPressingTheCloseMarkClosesIt) {
     EXPECT_FALSE(Pressable(title));
 
     TLabel& close = Control("Label2");
-    EXPECT_EQ(Accessible(close).role(), QAccessible::StaticText);
+    EXPECT_EQ(Accessible(close).role(), QAccessible::Button);
     EXPECT_EQ(Name(close), "[X]");
     ASSERT_TRUE(Pressable(close));
     Press(close);

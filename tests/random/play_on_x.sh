@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A seeded random player of the real program on an X server of its own (Xvfb, no window manager):
-# clicks anywhere in the window, real double-clicks, Tab, Enter, Space and Escape, random answers to
-# every box and to the About window, "New game", the links, the close box, and "Exit", after which the
-# program is started again. It must never crash or print anything, show no window but its own, stay
+# clicks anywhere in the window, real double-clicks, Tab, Shift+Tab, the arrows, Home, End, Enter, Space
+# and Escape (so that the board is played from the keyboard too), random answers to every box and to
+# the About window, "New game", the links, the close box, and "Exit", after which the program is started
+# again. It must never crash or print anything, show no window but its own, stay
 # responsive ("New game" now and then must deal a board the screen shows) and exit 0 on "Exit" and on
 # the close box. The links go to an opener that fails. Then: the links with no opener at all, and the
 # close box while a modal window is up.
@@ -75,7 +76,7 @@ check() {
 
 modal() { others | awk '{print $1; exit}'; }
 
-keys=(Tab Return KP_Enter space Escape)
+keys=(Tab shift+Tab Left Right Up Down Home End Return KP_Enter space Escape)
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click "${@:4}" 1; }
 # Sets px and py to a random point of slot n's case (0: the player's case). Drawn here, not in a
 # subshell, which bash would seed anew, so that a seed replays the same points.
@@ -154,7 +155,7 @@ top_event() {
     elif [ "$r" -lt 82 ]; then
         key=${keys[RANDOM % ${#keys[@]}]}
         note "key $key"; xdotool key "$key"
-        [ "$key" = Tab ] || [ "$key" = Escape ] || return 2
+        case $key in Return | KP_Enter | space) return 2 ;; esac
     elif [ "$r" -lt 88 ]; then
         note "New game"; click_button_at 8
     elif [ "$r" -lt 93 ]; then

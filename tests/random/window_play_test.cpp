@@ -25,6 +25,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "ZavriURLLabel.h"
 #include "core/GameState.h"
 #include "core/Prizes.h"
 #include "core/Random.h"
@@ -579,6 +580,7 @@ void Player::PlayAbout(TForm2& about) {
     const int events = Dice(6);
     for (int i = 0; i < events && guard && about.isVisible(); ++i) {
         QPoint at;
+        bool spaceOnX = false;  // Space on the focused "[X]" closes it, as a click does
         switch (Dice(5)) {
         case 0: {
             const char* link = Dice(2) == 0 ? "ZavriURLLabel1" : "ZavriURLLabel2";
@@ -599,7 +601,14 @@ void Player::PlayAbout(TForm2& about) {
             };
             const auto& [key, name] = keys[Dice(5)];
             Log(std::string("  about: key ") + name);
+            const QWidget* focused = about.focusWidget();
+            const bool onLink = qobject_cast<const valimbo::ui::TZavriURLLabel*>(focused) != nullptr;
+            spaceOnX = key == Qt::Key_Space && focused == &FindControl<QWidget>(panel, "Label2");
+            const std::size_t opened = opener_.opened.size();
             QTest::keyClick(window, key);
+            if (opener_.opened.size() != opened + (key == Qt::Key_Space && onLink ? 1 : 0))
+                Fail("Space on a focused link opens it, and no other key opens anything");
+            if (spaceOnX && guard && about.isVisible()) Fail("Space on the focused \"[X]\" left it open");
             break;
         }
         case 3:
@@ -613,7 +622,8 @@ void Player::PlayAbout(TForm2& about) {
             break;
         }
         // Only "[X]" closes it.
-        if (guard && !about.isVisible() && !x.contains(at)) Fail("the About window closed without \"[X]\"");
+        if (guard && !about.isVisible() && !x.contains(at) && !spaceOnX)
+            Fail("the About window closed without \"[X]\"");
     }
     if (guard && about.isVisible()) {
         Click(window, PointIn(x), "  about: [X]");

@@ -304,10 +304,15 @@ TEST_F(Form1, TabWalksTheButtonsAndEnterPressesThem) {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), &Button(1));
-    for (int next : {2, 3, 1}) {
+    for (int next : {2, 3}) {
         QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), &Button(next));
     }
+    // After the buttons the board is one stop, and then Tab comes back to "New game".
+    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &Image(1));
+    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &Button(1));
 
     Open({1, 2});
     QTest::keyClick(form.windowHandle(), Qt::Key_Return);

@@ -1,0 +1,29 @@
+#include "platform/WindowAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace valimbo::ui {
+
+namespace {
+
+QAccessibleInterface* MainWindows(const QString& className, QObject* object) {
+    const QMetaObject* type = object->metaObject();
+    if (className != QLatin1String(type->className()) || type->superClass() != &QWidget::staticMetaObject) {
+        return nullptr;
+    }
+    auto* window = static_cast<QWidget*>(object);
+    if (!window->isWindow()) return nullptr;
+    // A window's name is its caption.
+    return new QAccessibleWidget(window, QAccessible::Window);
+}
+
+}  // namespace
+
+void InstallWindowAccessibility() {
+    static const bool installed = (QAccessible::installFactory(&MainWindows), true);
+    (void)installed;
+}
+
+}  // namespace valimbo::ui

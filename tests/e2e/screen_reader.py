@@ -1,0 +1,243 @@
+#!/usr/bin/python3
+"""Plays the running game with keys alone, sent through the X server, and reads after each key what a
+screen reader is told over the accessibility bus: the object that takes the focus (its role, name and
+description), and each message box with its text. Prints the transcript; fails on the first step
+that the game does not answer as the rules say.
+
+Usage: screen_reader.py CAPTION. Game 1 declines every offer, takes the exchange and ends with the
+click on the player's own case; game 2 takes the bank's first offer. Then the About window is walked
+by Tab and closed by Space on its "[X]", and the focus goes back to the board.
+"""
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+STEP_SECONDS = 20  # a bound on a wait for the game's answer, not a pause
+CAPTION = sys.argv[1]
+
+events = []
+
+
+def record(event):
+    try:
+        events.append((event.type, event.detail1, event.source))
+    except GLib.Error:
+        pass  # an object that went away before its event was read
+
+
+listener = Atspi.EventListener.new(record)
+for kind in ("object:state-changed:focused", "object:state-changed:showing"):
+    listener.register(kind)
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def has(obj, state):
+    try:
+        return obj.get_state_set().contains(state)
+    except GLib.Error:
+        return False
+
+
+def showing(obj):
+    return has(obj, Atspi.StateType.SHOWING)
+
+
+def role(obj):
+    return obj.get_role_name()
+
+
+def is_alert(obj):
+    return obj.get_role() == Atspi.Role.ALERT
+
+
+def wait_until(what, check):
+    """Pumps the accessibility events until check() gives something, which it returns."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + STEP_SECONDS
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        found = check()
+        if found:
+            return found
+        context.iteration(False)
+        time.sleep(0.01)
+    fail("never saw " + what)
+
+
+def game_frame():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        for j in range(app.get_child_count() if app else 0):
+            window = app.get_child_at_index(j)
+            if window and window.get_name() == CAPTION:
+                return window
+    return None
+
+
+frame = wait_until("the main window on the accessibility bus", game_frame)
+if role(frame) != "frame":
+    fail("the main window is a %s, not a frame" % role(frame))
+children = [frame.get_child_at_index(i) for i in range(frame.get_child_count())]
+prompt = next(c for c in children if c.get_name() == "Выбери свой чемодан")
+buttons = ("New game", "About...", "Exit")
+board = [c for c in children if c.get_role() == Atspi.Role.PUSH_BUTTON and c.get_name() not in buttons]
+if len(board) != 23:
+    fail("the board has %d case buttons, not 23" % len(board))
+player_case = next(c for c in board if c.get_description())
+transcript = []
+
+
+def say(line):
+    transcript.append(line)
+    print(line, flush=True)
+
+
+def describe(obj):
+    text = "%s %r" % (role(obj), obj.get_name())
+    if obj.get_description():
+        text += " (%s)" % obj.get_description()
+    return text
+
+
+def announced():
+    """The last object to gain the focus among the new events, and the alert shown, if any."""
+    focus = None
+    alert = None
+    for kind, detail, source in events:
+        if kind == "object:state-changed:focused" and detail == 1:
+            focus = source
+        if kind == "object:state-changed:showing" and detail == 1 and is_alert(source):
+            alert = source
+    return focus, alert
+
+
+def alert_text(alert):
+    for i in range(alert.get_child_count()):
+        child = alert.get_child_at_index(i)
+        if child.get_role() == Atspi.Role.LABEL and child.get_name():
+            return child.get_name()
+    fail("the message box %r has no text" % alert.get_name())
+
+
+def key(name, expect, what):
+    """Sends a key and waits until expect(focus, alert) holds for what was announced since."""
+    events.clear()
+    subprocess.run(["xdotool", "key", name], check=True)
+
+    def answered():
+        focus, alert = announced()
+        if alert is not None and showing(alert):
+            return ("alert", alert)
+        if focus is not None and has(focus, Atspi.StateType.FOCUSED) and expect(focus):
+            return ("focus", focus)
+        return None
+
+    kind, obj = wait_until(what, answered)
+    if kind == "alert":
+        say("%-9s -> alert %r: %s" % (name, obj.get_name(), alert_text(obj)))
+    else:
+        # An opened case's prize comes into view in its place, and a deal brings back the prompt (the
+        # prize board's entries, back with a deal too, stand left of both).
+        shown = [source.get_name() for kind, detail, source in events
+                 if kind == "object:state-changed:showing" and detail == 1 and showing(source)
+                 and source.get_role() == Atspi.Role.LABEL
+                 and source.get_extents(Atspi.CoordType.WINDOW).x > 150]
+        say("%-9s -> %s%s" % (name, describe(obj), "".join("; shown: %r" % text for text in shown)))
+    return kind, obj
+
+
+def on_board(obj):
+    return obj in board and showing(obj)
+
+
+def play(declining):
+    """One game from the pick; returns the bank's calls seen and the winnings message."""
+    focused = wait_until("a case focused", lambda: next((c for c in board if has(c, Atspi.StateType.FOCUSED)), None))
+    kind, obj = key("space", lambda f: on_board(f) and f is not focused and not showing(focused)
+                    and showing(player_case), "the pick, and the focus going on")
+    if kind != "focus":
+        fail("the pick brought a box %r" % obj.get_name())
+    calls = []
+    while True:
+        pressed = obj
+        opened = lambda f, pressed=pressed: on_board(f) and f is not pressed and not showing(pressed)
+        if pressed is player_case:
+            kind, obj = key("space", lambda f: False, "the winnings after the final click")
+        else:
+            kind, obj = key("space", opened, "case %s opened" % pressed.get_name())
+        if kind == "focus":
+            continue
+        caption, text = obj.get_name(), alert_text(obj)
+        if caption == "Incoming":
+            winnings = text
+            break
+        if caption == "Звонок из банка":
+            calls.append(text)
+            if not declining:
+                kind, obj = key("Return", lambda f: False, "the winnings of the accepted offer")
+                if obj.get_name() != "Incoming":
+                    fail("Yes to the bank brought %r, not the winnings" % obj.get_name())
+                winnings = alert_text(obj)
+                break
+            kind, obj = key("Escape", opened, "case %s opened after No to the bank" % pressed.get_name())
+        elif caption == "Обмен":
+            calls.append(text)
+            kind, obj = key("Return", opened, "case %s opened after the exchange" % pressed.get_name())
+        else:
+            fail("an unexpected box %r" % caption)
+        if kind != "focus":
+            fail("a second box %r came at once" % obj.get_name())
+    # The winnings' OK, and a new deal with the focus still on the board.
+    key("Return", lambda f: on_board(f) and showing(prompt), "a new deal with the focus on a case")
+    return calls, winnings
+
+
+start = wait_until("the focus on a control", lambda: next(
+    (c for c in children if has(c, Atspi.StateType.FOCUSED)), None))
+say("start     -> %s" % describe(start))
+if start.get_name() != "New game":
+    fail("the window opened with the focus on %s, not on \"New game\"" % describe(start))
+key("shift+Tab", on_board, "the board entered by Shift+Tab")
+
+say("# game 1: every offer declined, the exchange taken, the final click on the own case")
+calls, winnings = play(declining=True)
+offers = [c for c in calls if c.startswith("Предложение банка: ")]
+if len(offers) != 6 or calls[-1] != "Обменять чемоданы?":
+    fail("game 1 asked %r: not the 6 offers and then the exchange" % calls)
+if not winnings.startswith("Выигрыш: "):
+    fail("game 1 ended with %r" % winnings)
+
+say("# game 2: the bank's first offer taken")
+key("Right", on_board, "the focus moved along the board")
+calls, winnings = play(declining=False)
+offer = calls[0][len("Предложение банка: "):]
+if len(calls) != 1 or winnings != "Выигрыш: " + offer:
+    fail("game 2: the offer %r, the winnings %r" % (calls, winnings))
+
+say("# the About window, and back to the board")
+named = lambda text: lambda f: f.get_name() == text
+key("shift+Tab", named("Exit"), "\"Exit\" after the board")
+key("shift+Tab", named("About..."), "\"About...\" before it")
+_, about = key("Return", lambda f: f.get_role() == Atspi.Role.DIALOG, "the About window with the focus on itself")
+stops = []
+for _ in range(3):
+    _, stop = key("Tab", lambda f: f.get_parent().get_parent() == about, "a control of the About window")
+    stops.append((role(stop), stop.get_name()))
+if stops[0] != ("push button", "[X]") or [kind for kind, _ in stops[1:]] != ["link", "link"]:
+    fail("the About window's Tab stops are %r" % stops)
+key("Tab", named("[X]"), "Tab round to \"[X]\"")
+key("space", named("About..."), "Space on \"[X]\" closing the About window")
+key("Tab", named("Exit"), "\"Exit\" after \"About...\"")
+key("Tab", on_board, "the board after \"Exit\"")
+say("# the screen reader heard %d steps" % len(transcript))
