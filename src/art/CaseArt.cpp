@@ -49,15 +49,19 @@ constexpr CaseLook Look(CaseKind kind) {
 // Logical measures in screen pixels at one scale.
 class Grain {
 public:
-    explicit Grain(double scale) : scale_(scale), line_(std::max(1, At(1))) {}
+    explicit Grain(double scale)
+        : scale_(scale), line_(std::max(1, At(1))), corner_(std::max(1, static_cast<int>(scale))) {}
     // Where a logical edge lies, or how long a logical span is.
     int At(int logical) const { return ScreenPixels(logical, scale_); }
     // How thick a one-pixel line of the design is.
     int Line() const { return line_; }
+    // How wide the see-through corner is: the screen pixels wholly inside the outermost logical one.
+    int Corner() const { return corner_; }
 
 private:
     double scale_;
     int line_;
+    int corner_;
 };
 
 // The shell: a dark outline, lit on its top and left edges and shaded on its bottom and right.
@@ -133,7 +137,7 @@ void DrawFittings(Picture& p, const Grain& g, Side side) {
 // Black corner guards, each a right triangle with legs of kGuardSide pixels; the outermost pixel of
 // three corners is the key colour, so those corners look rounded in the window.
 void DrawGuards(Picture& p, const Grain& g) {
-    const int w = p.Width(), h = p.Height(), line = g.Line();
+    const int w = p.Width(), h = p.Height(), line = g.Line(), keyed = g.Corner();
     const int last = g.At(kGuardSide) - 1;  // the greatest i + j of the triangle's pixels
     struct Corner {
         int x, y, dx, dy;
@@ -149,7 +153,7 @@ void DrawGuards(Picture& p, const Grain& g) {
         for (int j = 0; j <= last; ++j) {
             for (int i = 0; i + j <= last; ++i) {
                 Rgb colour = i + j > last - line ? kGuardShine : kGuard;
-                if (i < line && j < line && c.keyed) colour = kKey;
+                if (i < keyed && j < keyed && c.keyed) colour = kKey;
                 p.At(c.x + i * c.dx, c.y + j * c.dy) = colour;
             }
         }

@@ -100,7 +100,8 @@ void TImage::PictureChanged() {
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const qreal scale = painter.device()->devicePixelRatioF();
+    // The scale of what is painted on, which for a grab or a render can differ from the screen's.
+    const qreal scale = painter.deviceTransform().m11();
     if (scale <= 1) {
         painter.drawImage(rect(), shown_);
         return;
