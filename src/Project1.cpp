@@ -1,13 +1,39 @@
-// The program's start: the application, one generator seeded once for the run, and the main window.
+// The program's start: the command line and a display first, then the application, one generator
+// seeded once for the run, and the main window.
 #include <QApplication>
 #include <QLocale>
+#include <cstdio>
 
 #include "AppInfo.h"
+#include "CommandLine.h"
+#include "DisplayProbe.h"
 #include "Unit1.h"
 #include "core/Random.h"
 #include "platform/Translations.h"
 
+namespace {
+
+int Say(std::FILE* stream, const QString& text, int status) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    return status;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const valimbo::CommandLine options = valimbo::ParseCommandLine(arguments);
+    switch (options.action) {
+    case valimbo::CommandLine::Action::Help:
+    case valimbo::CommandLine::Action::Version: return Say(stdout, options.text, 0);
+    case valimbo::CommandLine::Action::Error: return Say(stderr, options.text, valimbo::ExitUsage);
+    case valimbo::CommandLine::Action::Play: break;
+    }
+    if (const auto missing = valimbo::MissingDisplay(options.program, options.platform, options.display)) {
+        return Say(stderr, *missing, valimbo::ExitNoDisplay);
+    }
+
     // The name is also the window class that the desktop entry's StartupWMClass names.
     QApplication::setApplicationName(valimbo::AppName);
     QApplication::setApplicationVersion(valimbo::AppVersion);
@@ -15,10 +41,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     valimbo::ui::LoadQtTranslations(app, QLocale::system());
 
-    valimbo::TwisterRandom random(valimbo::ClockSeed());
+    valimbo::TwisterRandom random(options.seed ? *options.seed : valimbo::ClockSeed());
     TForm1 form(random);
     form.show();
-    // Without a window manager nothing else gives the window the keyboard.
-    form.activateWindow();
+    // Without a window manager nothing else gives the window the keyboard. A Wayland client may
+    // not take it, and Qt warns when asked.
+    if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) form.activateWindow();
     return QApplication::exec();
 }

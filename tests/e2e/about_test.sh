@@ -10,7 +10,8 @@ game=$1
 caption=$2
 web=$3
 mail=$4
-source "$(dirname "$0")/x_session.sh"
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 start_x
 
 # The opener that the game finds first on its PATH writes down each argument it gets, one per line.

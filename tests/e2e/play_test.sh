@@ -7,7 +7,8 @@ set -euo pipefail
 
 game=$1
 caption=$2
-source "$(dirname "$0")/x_session.sh"
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 start_x
 start_game "$caption" "$game"
 

@@ -16,7 +16,8 @@ seed=${VALIMBO_SEED:-4242}
 max_events=400
 max_seconds=150
 
-source "$(dirname "$0")/../e2e/x_session.sh"
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 
 events=0
 trail=()

@@ -1,0 +1,30 @@
+// The program's command line, read before anything needs a window system, and the statuses the
+// program ends with when it does not play.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace valimbo {
+
+inline constexpr int ExitNoDisplay = 1;
+inline constexpr int ExitUsage = 2;
+
+struct CommandLine {
+    enum class Action { Play, Help, Version, Error };
+    Action action = Action::Play;
+    QString program;  // the name the program was started by, for its messages
+    std::optional<std::uint32_t> seed;
+    // Qt's own -platform and -display, as given; Qt reads them itself from the same arguments.
+    QString platform;
+    QString display;
+    // The help or version for stdout, or the complaint for stderr; ends with a newline.
+    QString text;
+};
+
+// arguments are the whole argv, the program's name first.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace valimbo

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The real program's command line with no display at all: help, version, every bad input refused
+# with status 2 and a message naming the option, and status 1 with two plain lines when no display
+# answers. Then on an X server: bad input, help and version show no window.
+# Usage: command_line_test.sh GAME IDENTITY_SH
+set -euo pipefail
+
+game=$1
+# shellcheck source=/dev/null
+source "$2"
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
+errors=0
+
+# Runs the game with no window system in reach, with the variables given before the arguments.
+run_bare() {
+    local status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" \
+        >"$work/stdout" 2>"$work/stderr" || status=$?
+    echo "$status" >"$work/status"
+}
+
+wrong() {
+    echo "FAIL: $1: $2" >&2
+    sed 's/^/  stdout: /' "$work/stdout" >&2
+    sed 's/^/  stderr: /' "$work/stderr" >&2
+    errors=$((errors + 1))
+}
+
+# The last run ended with this status, printed nothing on stdout and these two lines on stderr.
+expect_refusal() {
+    local what=$1 status=$2 first=$3 second=$4
+    [ "$(cat "$work/status")" = "$status" ] || wrong "$what" "status $(cat "$work/status"), not $status"
+    [ -s "$work/stdout" ] && wrong "$what" "something on stdout"
+    [ "$(wc -l <"$work/stderr")" = 2 ] || wrong "$what" "not exactly two lines on stderr"
+    grep -qxF -- "$first" <(sed -n 1p "$work/stderr") || wrong "$what" "the first line is not: $first"
+    grep -qx -- "$second" <(sed -n 2p "$work/stderr") || wrong "$what" "the second line is not: $second"
+}
+
+# Bad input: the arguments, then the first line on stderr.
+while IFS='|' read -r arguments message; do
+    # shellcheck disable=SC2086 # the arguments are words
+    run_bare "$game" $arguments
+    expect_refusal "valimbo $arguments" 2 "valimbo: $message" "Try 'valimbo --help' for more information\."
+done <<'TABLE'
+--bogus|unknown option '--bogus'
+-x|unknown option '-x'
+--seed 3 -bogus=1|unknown option '-bogus'
+--seed|missing value after '--seed'
+-platform|missing value after '-platform'
+--help=yes|unexpected value after '--help'
+--seed abc|invalid value 'abc' for --seed: not a number (a seed is a number from 0 to 4294967295)
+--seed -1|invalid value '-1' for --seed: negative (a seed is a number from 0 to 4294967295)
+--seed 42x|invalid value '42x' for --seed: characters after the number (a seed is a number from 0 to 4294967295)
+--seed 4294967296|invalid value '4294967296' for --seed: out of range (a seed is a number from 0 to 4294967295)
+--seed 184467440737095516160|invalid value '184467440737095516160' for --seed: out of range (a seed is a number from 0 to 4294967295)
+--seed=|invalid value '' for --seed: empty (a seed is a number from 0 to 4294967295)
+--seed 1 --seed 2|--seed is given more than once
+stray|unexpected argument 'stray'
+--seed 5 -- --help|unexpected argument '--help'
+TABLE
+
+# Help and version, on stdout with status 0.
+for arguments in -h --help -v --version; do
+    run_bare "$game" "$arguments"
+    [ "$(cat "$work/status")" = 0 ] || wrong "$arguments" "status $(cat "$work/status")"
+    [ -s "$work/stderr" ] && wrong "$arguments" "something on stderr"
+    cp "$work/stdout" "$work/stdout$arguments"
+done
+cmp -s "$work/stdout-h" "$work/stdout--help" || wrong "-h" "not the same text as --help"
+cmp -s "$work/stdout-v" "$work/stdout--version" || wrong "-v" "not the same text as --version"
+[ "$(cat "$work/stdout--version")" = "$VALIMBO_NAME $VALIMBO_VERSION" ] ||
+    wrong "--version" "not \"$VALIMBO_NAME $VALIMBO_VERSION\""
+for word in "Usage: valimbo \[options\]" "-h, --help" "-v, --version" "--seed N" "mouse or the keyboard" "-platform"; do
+    grep -q -- "$word" "$work/stdout--help" || wrong "--help" "no \"$word\""
+done
+
+# No display: the variables, then the reason on the first line. The display number has no server.
+free=200
+while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
+runtime="$work/no-compositor"
+mkdir -m 700 "$runtime"
+while IFS='|' read -r variables message; do
+    # shellcheck disable=SC2086 # the variables are words
+    run_bare XDG_RUNTIME_DIR="$runtime" $variables "$game" --seed 7
+    expect_refusal "no display with ${variables:-nothing set}" 1 "valimbo: no display to show the game on: $message" \
+        "Start it in a desktop session, or without a screen as: xvfb-run valimbo"
+done <<TABLE
+|DISPLAY is not set
+DISPLAY=:$free|the X server at DISPLAY=:$free does not answer
+WAYLAND_DISPLAY=nosuch|DISPLAY is not set
+QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nosuch|no Wayland compositor answers at WAYLAND_DISPLAY=nosuch
+QT_QPA_PLATFORM=wayland|WAYLAND_DISPLAY is not set
+XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=/nosuch|no Wayland compositor answers at WAYLAND_DISPLAY=/nosuch; DISPLAY is not set
+QT_QPA_PLATFORM=xcb DISPLAY=:$free|the X server at DISPLAY=:$free does not answer
+TABLE
+run_bare DISPLAY=":$free" "$game" -display ":$((free + 1))"
+expect_refusal "-display" 1 "valimbo: no display to show the game on: the X server at -display :$((free + 1)) does not answer" \
+    "Start it in a desktop session, or without a screen as: xvfb-run valimbo"
+
+[ "$errors" -eq 0 ] || exit 1
+
+# With a display: the root window reports every window made on it. Each run lies between two marks,
+# properties set on the root window, so that the whole run has been reported once the second one is.
+start_x
+xev -root -event substructure -event property >"$work/xev.log" &
+keep_with_session $!
+reported() {
+    for _ in $(seq 100); do
+        grep -q "($1)" "$work/xev.log" && return 0
+        # Until xev listens, nothing is reported: set the first mark again.
+        [ "$1" = _VALIMBO_BEFORE ] && xprop -root -f "$1" 8s -set "$1" 1
+        sleep 0.05
+    done
+    fail "the root window did not report $1"
+}
+xprop -root -f _VALIMBO_BEFORE 8s -set _VALIMBO_BEFORE 1
+reported _VALIMBO_BEFORE
+for arguments in --bogus "--seed abc" stray --help --version; do
+    status=0
+    # A game that plays instead ends only by the bound, and fails.
+    # shellcheck disable=SC2086 # the arguments are words
+    timeout 20 "$game" $arguments >/dev/null 2>&1 || status=$?
+    case $arguments in --help | --version) expected=0 ;; *) expected=2 ;; esac
+    [ "$status" = "$expected" ] || fail "valimbo $arguments ended with status $status on a display, not $expected"
+done
+xprop -root -f _VALIMBO_AFTER 8s -set _VALIMBO_AFTER 1
+reported _VALIMBO_AFTER
+if grep -E 'CreateNotify|MapNotify' "$work/xev.log" >&2; then fail "a window was made for bad input, help or version"; fi

@@ -1,0 +1,257 @@
+#!/usr/bin/env bash
+# Sourced by every test script that needs a desktop: an X server of its own, optionally a window manager
+# and an accessibility bus on it, the game with its main window found at its place, screenshots, and where
+# the main window's controls lie. start_x first; everything started here ends with the script.
+
+work=$(mktemp -d /tmp/valimbo-x.XXXXXX)
+player=""
+watchdog=""
+window_manager=""
+# The outer top-left corner of the main window (its frame's, under a window manager) and the size of its
+# client area, as start_game expects them; a caller that moves or scales the window sets its own.
+game_place="254,97 577 x 576"
+# The servers and daemons of the session, newest last; the watchdog reads them from the file too.
+session_pids=()
+
+# Takes everything down, newest first; with errexit on, a process already gone must not end it halfway.
+cleanup() {
+    local pids=("$watchdog" "$player") i
+    for ((i = ${#session_pids[@]} - 1; i >= 0; --i)); do pids+=("${session_pids[i]}"); done
+    for i in "${pids[@]}"; do [ -z "$i" ] || kill "$i" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
+    exit 1
+}
+
+# Ends this process with the session.
+keep_with_session() {
+    session_pids+=("$1")
+    echo "$1" >>"$work/session.pids"
+}
+
+# Runs the check until it succeeds, about ten seconds at most, and fails the script with what it waited for.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 200); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    fail "never saw: $what"
+}
+
+# A runtime directory of the script's own, as Qt wants one.
+private_runtime_dir() {
+    export XDG_RUNTIME_DIR="$work/runtime"
+    [ -d "$XDG_RUNTIME_DIR" ] || mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+x_display_written() {
+    grep -q . "$work/display" 2>/dev/null && return 0
+    kill -0 "$1" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    return 1
+}
+
+# start_x [WIDTHxHEIGHTxDEPTH]: Xvfb on a display it picks itself, with DISPLAY and a private
+# XDG_RUNTIME_DIR exported. Fails the script if the server does not start.
+# shellcheck disable=SC2120 # the screen is optional
+start_x() {
+    local screen=${1:-1024x768x24} xvfb
+    # Xvfb writes the display's number once it takes connections.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    keep_with_session "$xvfb"
+    if [ -z "$watchdog" ]; then
+        # Should the script be killed (as ctest does on a time-out), the session goes with it.
+        (
+            while kill -0 $$ 2>/dev/null; do sleep 1; done
+            xargs -r kill <"$work/session.pids" || true
+            rm -rf "$work"
+        ) </dev/null >/dev/null 2>&1 &
+        watchdog=$!
+    fi
+    wait_for "Xvfb giving its display number" x_display_written "$xvfb"
+    DISPLAY=":$(tr -d '\n' <"$work/display")"
+    export DISPLAY
+    private_runtime_dir
+}
+
+# A window manager names its check window on the root once it has taken the screen over.
+screen_managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'; }
+
+# start_window_manager: openbox on the display, with its stock configuration (Alt+F4 closes a window),
+# managing the screen once this returns; start_game then expects the frame at the window's place.
+start_window_manager() {
+    mkdir -p "$work/openbox"
+    XDG_CONFIG_HOME="$work/openbox" XDG_CACHE_HOME="$work/openbox" openbox --sm-disable \
+        </dev/null >"$work/openbox.log" 2>&1 &
+    keep_with_session $!
+    wait_for "openbox managing the screen" screen_managed
+    window_manager=openbox
+}
+
+# Asks for the owner, not the service, so that activation does not start a second bus.
+accessibility_bus_owned() {
+    dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
+}
+
+# start_accessibility_bus: a session bus with the accessibility bus on it, answering once this returns,
+# and Qt told to speak to it.
+start_accessibility_bus() {
+    eval "$(dbus-launch --sh-syntax)"
+    keep_with_session "$DBUS_SESSION_BUS_PID"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately </dev/null >"$work/at-spi.log" 2>&1 &
+    keep_with_session $!
+    wait_for "the accessibility bus on the session bus" accessibility_bus_owned
+    timeout 10 /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0)' >>"$work/at-spi.log" 2>&1 ||
+        fail "the accessibility registry does not answer: $(cat "$work/at-spi.log")"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# The pattern that xdotool's --name matches against exactly this title.
+title_pattern() {
+    # shellcheck disable=SC2016 # the $ in the brackets is one of the characters to escape
+    printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$(){}+?|/]/\\&/g')"
+}
+
+# Finds the visible window with exactly this title.
+window_named() { timeout 10 xdotool search --sync --onlyvisible --name "$(title_pattern "$1")" | head -n 1; }
+
+# The absolute left, top, width and height of a window.
+geometry_of() {
+    xwininfo -id "$1" |
+        awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} / Width:/ {w=$NF} / Height:/ {h=$NF}
+             END {print x, y, w, h}'
+}
+
+# The frame's left, right, top and bottom widths around a window, once its manager has framed it.
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p' | tr -d ,
+}
+
+framed() { [ -n "$(frame_extents "$1")" ]; }
+
+# start_game CAPTION COMMAND...: starts the command as the game and finds its main window, with this
+# caption, at game_place. Sets player, main, and the client area's absolute left, top, width and height.
+start_game() {
+    local caption=$1 place
+    shift
+    "$@" 2>"$work/game.log" &
+    player=$!
+    main=$(window_named "$caption") || fail "no window with the caption \"$caption\""
+    read -r left top width height < <(geometry_of "$main")
+    place="$left,$top $width x $height"
+    if [ -n "$window_manager" ]; then
+        wait_for "the $window_manager frame around the main window" framed "$main"
+        local frame_left frame_right frame_top frame_bottom
+        read -r frame_left frame_right frame_top frame_bottom < <(frame_extents "$main")
+        place="$((left - frame_left)),$((top - frame_top)) $width x $height"
+        [ "$place" = "$game_place" ] ||
+            fail "the window is at $place (its frame's corner, the frame $frame_left,$frame_right,$frame_top," \
+                "$frame_bottom), not at $game_place"
+    else
+        [ "$place" = "$game_place" ] || fail "the window is at $place, not at $game_place"
+    fi
+}
+
+shot="$work/shot.png"
+take_shot() { import -window root "$shot"; }
+keep_shot() { if [ -n "${VALIMBO_SHOTS:-}" ]; then cp "$shot" "$VALIMBO_SHOTS/$1.png"; fi; }
+
+# Pixels of exactly one colour in the rectangle x y w h of the main window.
+colour_in() {
+    convert "$shot" -crop "$3x$4+$((left + $1))+$((top + $2))" +repage -fill black +opaque "$5" \
+        -fill white -opaque "$5" -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Where slot n's case lies in the window, and its shape.
+case_place() {
+    if [ "$1" -le 11 ]; then echo "$((8 + 48 * ($1 - 1))) 8 h"; else echo "536 $((44 + 48 * ($1 - 12))) v"; fi
+}
+
+# The names of the closed cases among NAME:X:Y:SHAPE, from one look at the screenshot. A closed case
+# shows its light face, the white square of its number and the number's dark ink across its middle.
+closed_cases() {
+    local format="" item name x y shape i
+    for item in "$@"; do
+        IFS=: read -r name x y shape <<<"$item"
+        x=$((left + x))
+        y=$((top + y))
+        format+="$name %[fx:int(255*p{$((x + 7)),$((y + 6))}.intensity+.5)] %[fx:int(255*p{$((x + 11)),$((y + 11))}.r+.5)]"
+        format+=" %[fx:int(255*p{$((x + 11)),$((y + 11))}.g+.5)] %[fx:int(255*p{$((x + 11)),$((y + 11))}.b+.5)]"
+        if [ "$shape" = h ]; then
+            for i in $(seq 16 29); do format+=" %[fx:int(255*p{$((x + i)),$((y + 15))}.intensity+.5)]"; done
+        else
+            for i in $(seq 9 23); do format+=" %[fx:int(255*p{$((x + i)),$((y + 20))}.intensity+.5)]"; done
+        fi
+        format+='\n'
+    done
+    convert "$shot" -format "$format" info: | awk '{
+        ink = 0
+        for (i = 6; i <= NF; ++i) if ($i < 100) ink = 1
+        if ($2 == 253 && $3 == 255 && $4 == 255 && $5 == 255 && ink) print $1
+    }'
+}
+case_item() {
+    local x y shape
+    read -r x y shape < <(case_place "$1")
+    echo "$1:$x:$y:$shape"
+}
+player_item="pl:248:272:h"
+prompt_shown() { [ "$(colour_in 156 276 245 23 'rgb(255,0,0)')" -gt 50 ]; }
+
+dealt() {
+    local items=("$player_item") n
+    for n in $(seq 22); do items+=("$(case_item "$n")"); done
+    prompt_shown && [ "$(closed_cases "${items[@]}" | tr '\n' ' ')" = "$(seq -s ' ' 22) " ]
+}
+# The player's case shown, the prompt gone, and every slot given open.
+picked_and_opened() {
+    local items=("$player_item") n
+    for n in "$@"; do items+=("$(case_item "$n")"); done
+    ! prompt_shown && [ "$(closed_cases "${items[@]}" | tr '\n' ' ')" = "pl " ]
+}
+closed() { [ "$(closed_cases "$(case_item "$1")")" = "$1" ]; }
+
+seen() { take_shot && "$@"; }
+# Waits until the screen shows what the check says.
+until_seen() {
+    local what=$1
+    shift
+    wait_for "$what" seen "$@"
+}
+
+# Clicks the middle of slot n's case.
+click_case() {
+    local x y shape
+    read -r x y shape < <(case_place "$1")
+    if [ "$shape" = h ]; then x=$((x + 23)) y=$((y + 16)); else x=$((x + 16)) y=$((y + 23)); fi
+    xdotool mousemove --window "$main" "$x" "$y" click "${@:2}" 1
+}
+double_click_case() { click_case "$1" --repeat 2 --delay 80; }
+click_button() {
+    local lefts=(0 8 88 176)
+    xdotool mousemove --window "$main" $((lefts[$1] + 37)) 556 click 1
+}
+
+window_gone() { ! xdotool search --onlyvisible --name "$(title_pattern "$1")" >/dev/null; }
+
+game_ended() { ! kill -0 "$player" 2>/dev/null; }
+
+# "Exit", and the game ends by itself with status 0.
+exit_game() {
+    click_button 3
+    wait_for "the game ending after \"Exit\"" game_ended
+    local status=0
+    wait "$player" || status=$?
+    player=""
+    [ "$status" -eq 0 ] || fail "the game ended with status $status"
+}
