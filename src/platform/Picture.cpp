@@ -104,11 +104,11 @@ void TImage::paintEvent(QPaintEvent*) {
     const qreal scale = painter.deviceTransform().m11();
     if (scale <= 1) {
         painter.drawImage(rect(), shown_);
-        return;
+    } else {
+        // A screen of a new scale (the window moved to another) starts from the art again.
+        if (fine_.isNull() || fine_.devicePixelRatio() != scale) fine_ = PictureAt(scale);
+        painter.drawImage(QPointF(0, 0), fine_);
     }
-    // A screen of a new scale (the window moved to another) starts from the art again.
-    if (fine_.isNull() || fine_.devicePixelRatio() != scale) fine_ = PictureAt(scale);
-    painter.drawImage(QPointF(0, 0), fine_);
 }
 
 void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
