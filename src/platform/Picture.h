@@ -21,8 +21,8 @@ class TImage : public QAbstractButton {
     Q_OBJECT
 
 public:
-    // The picture for a screen of a scale above 1, as SeeThrough gives it, Format_ARGB32_Premultiplied
-    // with that device pixel ratio.
+    // The picture for a screen of a scale above 1: its key colour see-through as SeeThrough makes it,
+    // Format_ARGB32_Premultiplied, with that device pixel ratio.
     using Art = std::function<QImage(qreal scale)>;
     using Paint = std::function<void(QPainter&)>;
 
