@@ -7,12 +7,14 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "Layout.h"
 #include "core/Prizes.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/Picture.h"
 
+using valimbo::CaseCount;
 using valimbo::ui::DesignFont;
 using valimbo::ui::TButton;
 using valimbo::ui::TImage;
@@ -20,7 +22,7 @@ using valimbo::ui::TLabel;
 
 namespace {
 
-const QColor Cream(255, 251, 240);
+namespace layout = valimbo::layout;
 
 QImage Blank(int width, int height) {
     QImage picture(width, height, QImage::Format_RGB32);
@@ -57,48 +59,41 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle("Bare window");
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    window.setFixedSize(577, 576);
-    window.move(254, 97);
+    window.setFixedSize(layout::WindowSize);
+    window.move(layout::WindowPlace);
     QPalette colours = window.palette();
-    colours.setColor(QPalette::Window, Cream);
+    colours.setColor(QPalette::Window, layout::Cream);
     window.setPalette(colours);
     window.setAutoFillBackground(true);
     window.setFont(DesignFont("Tahoma", 11));
 
     const QImage horizontal = Blank(46, 32);
     const QImage vertical = Blank(32, 46);
-    for (int n = 0; n < 11; ++n) AddPicture(window, {8 + 48 * n, 8}, horizontal, true);
-    for (int n = 0; n < 11; ++n) AddPicture(window, {536, 44 + 48 * n}, vertical, true);
-    AddPicture(window, {248, 272}, horizontal, false);
+    for (int slot = 1; slot <= CaseCount; ++slot) {
+        AddPicture(window, layout::CasePlace(slot), slot <= layout::TopRowSlots ? horizontal : vertical,
+                   true);
+    }
+    AddPicture(window, layout::PlayerCasePlace, horizontal, false);
 
     const QString hidden = "3000000";
     const QFont prize = DesignFont("Courier New", 11);
-    for (int n = 0; n < 11; ++n) {
-        AddLabel(window, {5 + 48 * n, 12 + 8 * (n % 2), 50, 14}, prize, Qt::black, Cream, hidden, false);
+    for (int slot = 1; slot <= CaseCount; ++slot) {
+        AddLabel(window, layout::PrizeLabelBox(slot), prize, Qt::black, layout::Cream, hidden, false);
     }
-    for (int n = 0; n < 11; ++n)
-        AddLabel(window, {525, 60 + 48 * n, 52, 14}, prize, Qt::black, Cream, hidden, false);
     const QFont board = DesignFont("Courier New", 13, true);
-    const QColor grey(128, 128, 128);
-    const auto entry = [](int k) {
-        return QString::fromStdString(valimbo::PrizeText(valimbo::PrizeTable[k]));
-    };
-    for (int k = 1; k <= 11; ++k)
-        AddLabel(window, {9, 76 + 16 * (k - 1), 60, 14}, board, Qt::white, grey, entry(k), true);
-    for (int k = 12; k <= 22; ++k) {
-        AddLabel(window, {85, 76 + 16 * (k - 12), 60, 14}, board, Qt::white, grey, entry(k), true);
+    for (int k = 1; k <= CaseCount; ++k) {
+        AddLabel(window, layout::BoardEntryBox(k), board, Qt::white, layout::BoardGrey,
+                 QString::fromStdString(valimbo::PrizeText(valimbo::PrizeTable[k])), true);
     }
     auto* prompt = new TLabel(&window, true);
-    prompt->move(156, 276);
+    prompt->move(layout::PromptBox.topLeft());
     prompt->setFont(DesignFont("Verdana", 19, true));
     prompt->SetFontColor(QColor(255, 0, 0));
-    prompt->SetColor(Cream);
+    prompt->SetColor(layout::Cream);
     prompt->SetCaption(QString::fromUtf8("Выбери свой чемодан"));
     prompt->show();
 
-    new TButton(&window, "New game", {8, 544, 75, 25});
-    new TButton(&window, "About...", {88, 544, 75, 25});
-    new TButton(&window, "Exit", {176, 544, 75, 25});
+    for (const layout::ButtonRow& row : layout::Buttons) new TButton(&window, row.caption, row.box);
 
     window.show();
     window.activateWindow();

@@ -87,7 +87,7 @@ void BM_WholeGameOfClicks(benchmark::State& state) {
     game.NewGame();
     for (auto _ : state) {
         for (int tag = 1; tag <= CaseCount; ++tag) game.CaseClicked(tag);
-        game.CaseClicked(-1);
+        game.CaseClicked(PlayerCaseTag);
     }
     state.counters["clicks"] = benchmark::Counter(static_cast<double>(state.iterations()) * (CaseCount + 1),
                                                   benchmark::Counter::kIsRate);

@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
-#include <array>
 
 #include "AppInfo.h"
 #include "CasePictures.h"
+#include "Layout.h"
 #include "Unit2.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
@@ -26,38 +26,7 @@ using valimbo::ui::TLabel;
 
 namespace {
 
-constexpr int TopRowSlots = 11;  // slots 1..11 lie across the top, 12..22 stand down the right side
-constexpr int PlayerCaseTag = -1;
-const QColor Cream(255, 251, 240);
-const QColor BoardGrey(128, 128, 128);
-
-// Where slot n's case picture and prize label lie, and board entry k.
-QPoint CasePlace(int slot) {
-    return slot <= TopRowSlots ? QPoint(8 + 48 * (slot - 1), 8) : QPoint(536, 44 + 48 * (slot - 12));
-}
-
-QRect PrizeLabelBox(int slot) {
-    // The top row's pitch is 48 with one step of 49, and the tops alternate so neighbours stay legible.
-    static constexpr std::array<int, TopRowSlots> TopRowLeft{5,   53,  102, 150, 198, 246,
-                                                             294, 342, 390, 438, 486};
-    if (slot <= TopRowSlots) return {TopRowLeft[slot - 1], slot % 2 == 1 ? 12 : 20, 50, 14};
-    return {525, 60 + 48 * (slot - 12), 52, 14};
-}
-
-QRect BoardEntryBox(int k) {
-    return k <= TopRowSlots ? QRect(9, 76 + 16 * (k - 1), 60, 14) : QRect(85, 76 + 16 * (k - 12), 60, 14);
-}
-
-struct ButtonRow {
-    const char* name;
-    const char* caption;
-    int left;
-};
-constexpr std::array<ButtonRow, 3> Buttons{{
-    {"Button1", "New game", 8},
-    {"Button2", "About...", 88},
-    {"Button3", "Exit", 176},
-}};
+namespace layout = valimbo::layout;
 
 TImage& AddCase(QWidget& owner, const QString& name, const QPoint& place, CaseKind kind) {
     auto* image = new TImage(&owner);
@@ -94,10 +63,10 @@ TForm1::TForm1(valimbo::Random& random, QWidget* parent) : QWidget(parent), game
     setWindowTitle(QString::fromUtf8(valimbo::Caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(577, 576);
-    move(254, 97);
+    setFixedSize(layout::WindowSize);
+    move(layout::WindowPlace);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, Cream);
+    colours.setColor(QPalette::Window, layout::Cream);
     setPalette(colours);
     setAutoFillBackground(true);
     setFont(valimbo::ui::DesignFont("Tahoma", 11));
@@ -112,31 +81,32 @@ void TForm1::CreateControls() {
         connect(&image, &TImage::clicked, this, [this, &image] { Image1Click(image); });
     };
     for (int slot = 1; slot <= CaseCount; ++slot) {
-        connectClick(AddCase(*this, NumberedName("Image", slot), CasePlace(slot),
-                             slot <= TopRowSlots ? CaseKind::kHorizontal : CaseKind::kVertical));
+        connectClick(AddCase(*this, NumberedName("Image", slot), layout::CasePlace(slot),
+                             slot <= layout::TopRowSlots ? CaseKind::kHorizontal : CaseKind::kVertical));
     }
-    pl = &AddCase(*this, "pl", QPoint(248, 272), CaseKind::kHorizontal);
-    pl->SetTag(PlayerCaseTag);
+    pl = &AddCase(*this, "pl", layout::PlayerCasePlace, CaseKind::kHorizontal);
+    pl->SetTag(valimbo::PlayerCaseTag);
     connectClick(*pl);
 
     const QString layoutCaption = "3000000";  // never seen: every showing sets the caption first
-    const LabelLook prize{Qt::AlignHCenter, valimbo::ui::DesignFont("Courier New", 11), Qt::black, Cream};
+    const LabelLook prize{Qt::AlignHCenter, valimbo::ui::DesignFont("Courier New", 11), Qt::black,
+                          layout::Cream};
     for (int slot = 1; slot <= CaseCount; ++slot) {
-        AddLabel(*this, NumberedName("Label", slot), PrizeLabelBox(slot), prize, layoutCaption);
+        AddLabel(*this, NumberedName("Label", slot), layout::PrizeLabelBox(slot), prize, layoutCaption);
     }
     const LabelLook board{Qt::AlignHCenter, valimbo::ui::DesignFont("Courier New", 13, true), Qt::white,
-                          BoardGrey};
+                          layout::BoardGrey};
     for (int k = 1; k <= CaseCount; ++k) {
-        AddLabel(*this, NumberedName("q", k), BoardEntryBox(k), board, layoutCaption);
+        AddLabel(*this, NumberedName("q", k), layout::BoardEntryBox(k), board, layoutCaption);
     }
     const LabelLook prompt{Qt::AlignLeft, valimbo::ui::DesignFont("Verdana", 19, true), QColor(255, 0, 0),
-                           Cream};
-    Label23 = &AddLabel(*this, "Label23", QRect(156, 276, 245, 23), prompt,
-                        QString::fromUtf8("Выбери свой чемодан"));
+                           layout::Cream};
+    Label23 =
+        &AddLabel(*this, "Label23", layout::PromptBox, prompt, QString::fromUtf8("Выбери свой чемодан"));
     Label23->SetAutoSize(true);
 
-    for (const ButtonRow& row : Buttons) {
-        auto* button = new TButton(this, row.caption, QRect(row.left, 544, 75, 25));
+    for (const layout::ButtonRow& row : layout::Buttons) {
+        auto* button = new TButton(this, row.caption, row.box);
         button->setObjectName(row.name);
     }
     Button1 = &FindControl<TButton>(*this, "Button1");
@@ -188,7 +158,7 @@ void TForm1::SetCaseTag(int slot, int tag) {
 // The number becomes part of the slot's own bitmap: a white square, then the number in an opaque
 // white cell, centred on the face. Nothing else of an earlier number is erased.
 void TForm1::PaintFaceNumber(int slot, int number) {
-    const bool horizontal = slot <= TopRowSlots;
+    const bool horizontal = slot <= layout::TopRowSlots;
     // Kept by the picture, which paints it again on a screen of another scale.
     Image(slot).PaintOnPicture([horizontal, number](QPainter& canvas) {
         canvas.fillRect(QRect(10, 10, 18, 18), Qt::white);

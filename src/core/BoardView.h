@@ -5,8 +5,10 @@
 
 namespace valimbo {
 
-// Slots and board entries are 1..22; a tag is a slot, or -1 for the player's own case.
-// Texts are UTF-8.
+// The tag of the player's own case picture; every other picture's tag is its slot.
+inline constexpr int PlayerCaseTag = -1;
+
+// Slots and board entries are 1..22; a tag is a slot, or PlayerCaseTag. Texts are UTF-8.
 class BoardView {
 public:
     virtual ~BoardView() = default;

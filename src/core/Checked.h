@@ -1,5 +1,6 @@
-// A guard for programming faults that must stop the program in every build type,
-// instead of reading or writing outside an array.
+// The one rule for programming faults: a call that breaks its contract (an index outside 1..22, a
+// click that no visible picture can send) stops the program in every build type. Carrying on would
+// read or write outside an array, or play a move the player never made.
 #pragma once
 
 namespace valimbo {

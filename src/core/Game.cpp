@@ -1,13 +1,13 @@
 #include "core/Game.h"
 
-#include <cassert>
 #include <utility>
+
+#include "core/Checked.h"
 
 namespace valimbo {
 
 namespace {
 
-constexpr int PlayerCaseTag = -1;
 constexpr int ExchangeAt = 20;  // opened cases when only the player's and one other case are left
 constexpr int BankCallsEvery = 3;
 
@@ -49,13 +49,11 @@ void Game::NewGame() {
 }
 
 void Game::CaseClicked(int tag) {
-    // The window sends only tags of visible pictures; anything else is a fault of the caller.
+    // Only visible pictures click, so no window sends any other tag.
     const bool onPlayerCase = tag == PlayerCaseTag;
     const bool onClosedCase = tag >= 1 && tag <= CaseCount && state_.CaseContents[tag] != 0;
-    const bool valid =
-        state_.ChoosingCase ? onClosedCase : (onPlayerCase || (onClosedCase && tag != state_.PlayerSlot));
-    assert(valid);
-    if (!valid) return;
+    VALIMBO_CHECK(state_.ChoosingCase ? onClosedCase
+                                      : (onPlayerCase || (onClosedCase && tag != state_.PlayerSlot)));
 
     if (state_.ChoosingCase) {
         view_.HideCase(tag);

@@ -15,7 +15,8 @@ public:
 
     // Deals anew, also in the middle of a game or while a click is being handled.
     void NewGame();
-    // One click on a visible case picture: tag is its slot 1..22, or -1 for the player's own case.
+    // One click on a visible case picture: tag is a closed case's slot other than the player's, or
+    // PlayerCaseTag once the player has picked. Any other tag is a fault of the caller (Checked.h).
     void CaseClicked(int tag);
     const GameState& State() const;
 

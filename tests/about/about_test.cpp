@@ -1,28 +1,26 @@
-// The About window over a stand-in main window: its layout, its place, what closes it and what does not.
+// The About window over a stand-in main window: its layout, its looks and its place; and the About
+// window's suite run over the stand-in.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
-#include <functional>
+#include <memory>
 #include <vector>
 
 #include "AppInfo.h"
 #include "Unit2.h"
-#include "UrlRecorder.h"
 #include "ZavriURLLabel.h"
 #include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
+#include "support/AboutSuite.h"
 
 namespace {
 
-using valimbo::ui::crDefault;
+using valimbo::test::AboutOverItsOwner;
 using valimbo::ui::crHandPoint;
 using valimbo::ui::FindControl;
 using valimbo::ui::TForm2;
@@ -41,35 +39,6 @@ QWidget& Panel(const TForm2& form) {
 template <typename T>
 T& Control(const TForm2& form, const char* name) {
     return FindControl<T>(Panel(form), name);
-}
-
-// Runs the About window as the main window will, and calls script once it is up and modal.
-void ExecuteWith(QWidget& owner, const std::function<void(TForm2&)>& script) {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        ran = true;
-        auto* form = qobject_cast<TForm2*>(QApplication::activeModalWidget());
-        if (form == nullptr) {
-            ADD_FAILURE() << "no About window is up";
-            if (QWidget* other = QApplication::activeModalWidget()) other->close();
-            return;
-        }
-        script(*form);
-    });
-    TForm2::Execute(owner);
-    EXPECT_TRUE(ran);
-}
-
-void ClickX(TForm2& form) {
-    QPointer<TForm2> guard(&form);
-    QTest::mouseClick(&Control<TLabel>(form, "Label2"), Qt::LeftButton);
-    // Should "[X]" fail, the test still ends instead of waiting in the modal loop.
-    QTimer::singleShot(0, [guard] {
-        if (guard && guard->isVisible()) {
-            ADD_FAILURE() << "\"[X]\" left the About window open";
-            guard->done(QDialog::Rejected);
-        }
-    });
 }
 
 class AboutTest : public ::testing::Test {
@@ -93,6 +62,7 @@ struct Expected {
     QColor fontColor;
 };
 
+// A pin: this is a copy of the About window's table of controls, so that a change to either copy is caught.
 TEST_F(AboutTest, LayoutFollowsTheDesign) {
     TForm2 form(&owner);
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -222,43 +192,43 @@ TEST_F(AboutTest, CentredOverTheMainWindowsOuterFrameWhenShown) {
     }
 }
 
-TEST_F(AboutTest, OnlyXClosesItNeitherKeysNorLinks) {
-    UrlRecorder recorder;
-    ExecuteWith(owner, [&](TForm2& form) {
-        QPointer<TForm2> guard(&form);
-        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-            QTest::keyClick(&form, key);
-            ASSERT_TRUE(guard && form.isVisible()) << "a key closed it: " << key;
-        }
-        QTest::mouseClick(&Control<TLabel>(form, "ZavriURLLabel1"), Qt::LeftButton);
-        QTest::mouseClick(&Control<TLabel>(form, "ZavriURLLabel2"), Qt::LeftButton);
-        ASSERT_TRUE(guard && form.isVisible()) << "a link closed it";
-        ClickX(form);
-    });
-
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    ASSERT_EQ(recorder.opened.size(), 2u);
-    EXPECT_EQ(recorder.opened[0], QUrl(QString::fromUtf8(valimbo::AuthorUrl)));
-    const QUrl& mail = recorder.opened[1];
-    EXPECT_EQ(mail.scheme(), "mailto");
-    EXPECT_EQ(mail.path(), QString::fromUtf8(valimbo::AuthorMail));
-    EXPECT_EQ(mail.query(), "Subject=\"Valimbo\"");
-    EXPECT_TRUE(mail.toEncoded().endsWith("?Subject=%22Valimbo%22")) << mail.toEncoded().toStdString();
-}
-
-TEST_F(AboutTest, EachOpeningMakesANewWindowAndDestroysItAfterwards) {
-    int destroyed = 0;
-    for (int opening = 1; opening <= 2; ++opening) {
-        SCOPED_TRACE(opening);
-        ExecuteWith(owner, [&](TForm2& form) {
-            EXPECT_EQ(form.parentWidget(), &owner);
-            EXPECT_EQ(owner.findChildren<TForm2*>().size(), 1) << "one About window at a time";
-            QObject::connect(&form, &QObject::destroyed, [&] { ++destroyed; });
-            ClickX(form);
-        });
-        EXPECT_EQ(destroyed, opening);
-        EXPECT_TRUE(owner.findChildren<TForm2*>().isEmpty());
+// A main window with nothing on it but what counts the clicks that reach it.
+class StandIn final : public valimbo::test::AboutOwner {
+public:
+    StandIn() {
+        window_.setGeometry(254, 97, 577, 576);
+        window_.show();
     }
-}
+
+    QWidget& Window() override { return window_; }
+    void Open() override { TForm2::Execute(window_); }
+    void ClickBehind() override { Click(); }
+    void ExpectUnchanged() override {
+        EXPECT_TRUE(window_.isVisible());
+        EXPECT_EQ(window_.presses, 0) << "a click reached the window behind the About window";
+    }
+    void ExpectFreeAgain() override {
+        Click();
+        EXPECT_EQ(window_.presses, 1);
+    }
+
+private:
+    class Counting : public QWidget {
+    public:
+        int presses = 0;
+
+    protected:
+        void mousePressEvent(QMouseEvent*) override { ++presses; }
+    };
+
+    void Click() { QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {}, window_.rect().center()); }
+
+    Counting window_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Owner, AboutOverItsOwner,
+                         ::testing::Values(valimbo::test::AboutOwnerKind{
+                             "StandIn", [] { return std::make_unique<StandIn>(); }}),
+                         valimbo::test::OwnerName);
 
 }  // namespace

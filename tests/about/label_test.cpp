@@ -9,10 +9,11 @@
 #include <QWidget>
 #include <string>
 
-#include "UrlRecorder.h"
 #include "ZavriURLLabel.h"
 #include "platform/Fonts.h"
+#include "support/UrlRecorder.h"
 
+using valimbo::test::UrlRecorder;
 using valimbo::ui::crDefault;
 using valimbo::ui::crHandPoint;
 using valimbo::ui::DesignFont;

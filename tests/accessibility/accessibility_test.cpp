@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QDesktopServices>
 #include <QObject>
 #include <QTest>
-#include <QUrl>
 #include <QWidget>
 #include <stdexcept>
-#include <vector>
 
 #include "AppInfo.h"
 #include "Unit1.h"
@@ -18,28 +15,20 @@
 #include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/Picture.h"
-#include "support/ScriptedRandom.h"
+#include "support/Deals.h"
+#include "support/MainWindowControls.h"
+#include "support/UrlRecorder.h"
 
 namespace {
 
 using valimbo::CaseCount;
 using valimbo::ui::FindControl;
-using valimbo::ui::NumberedName;
 using valimbo::ui::TImage;
 using valimbo::ui::TLabel;
 
-// Slot n is dealt prize n and face number 7n mod 23, so no case shows its own slot number.
+// No case shows its own slot's number, so that a name read from the slot would be caught.
 int Face(int slot) {
-    return slot * 7 % 23;
-}
-
-std::vector<int> Draws() {
-    valimbo::test::Deal deal{};
-    for (int slot = 1; slot <= CaseCount; ++slot) {
-        deal.prizes[slot - 1] = slot;
-        deal.faces[slot - 1] = Face(slot);
-    }
-    return valimbo::test::DrawsFor(deal);
+    return valimbo::test::Scattered.faces[slot - 1];
 }
 
 QAccessibleInterface& Accessible(QObject& object) {
@@ -80,11 +69,10 @@ class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override { form.show(); }
 
-    TImage& Image(int slot) { return FindControl<TImage>(form, NumberedName("Image", slot)); }
-    TImage& Pl() { return FindControl<TImage>(form, "pl"); }
-    TLabel& Label(const char* prefix, int n) { return FindControl<TLabel>(form, NumberedName(prefix, n)); }
+    TImage& Image(int slot) { return valimbo::test::CasePicture(form, slot); }
+    TImage& Pl() { return valimbo::test::PlayerCase(form); }
 
-    valimbo::test::ScriptedRandom deal{Draws()};
+    valimbo::test::ScriptedRandom deal{valimbo::test::DrawsFor(valimbo::test::Scattered)};
     TForm1 form{deal};
 };
 
@@ -111,12 +99,12 @@ TEST_F(MainWindow, PressingACaseByItsInterfacePicksItAndItsNumberGoesWithIt) {
 TEST_F(MainWindow, BoardEntriesAndThePromptAreStaticTextNamedByTheirCaptions) {
     for (int k = 1; k <= CaseCount; ++k) {
         SCOPED_TRACE(k);
-        TLabel& entry = Label("q", k);
+        TLabel& entry = valimbo::test::BoardEntry(form, k);
         EXPECT_EQ(Accessible(entry).role(), QAccessible::StaticText);
         EXPECT_EQ(Name(entry), PrizeText(k));
         EXPECT_FALSE(Pressable(entry));
     }
-    TLabel& prompt = FindControl<TLabel>(form, "Label23");
+    TLabel& prompt = valimbo::test::PickPrompt(form);
     EXPECT_EQ(Accessible(prompt).role(), QAccessible::StaticText);
     EXPECT_EQ(Name(prompt), QString::fromUtf8("Выбери свой чемодан"));
 }
@@ -126,28 +114,11 @@ TEST_F(MainWindow, AnOpenedCasesPrizeLabelIsNamedByItsPrize) {
     PressCase(Image(1));
     PressCase(Image(16));
 
-    TLabel& opened = Label("Label", 16);
+    TLabel& opened = valimbo::test::PrizeLabel(form, 16);
     ASSERT_TRUE(opened.isVisible());
     EXPECT_EQ(Accessible(opened).role(), QAccessible::StaticText);
     EXPECT_EQ(Name(opened), PrizeText(16));
 }
-
-class OpenedUrls : public QObject {
-    Q_OBJECT
-
-public:
-    OpenedUrls() {
-        for (const char* scheme : {"http", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "Open");
-    }
-    ~OpenedUrls() override {
-        for (const char* scheme : {"http", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
-    }
-
-    std::vector<QUrl> opened;
-
-public slots:
-    void Open(const QUrl& url) { opened.push_back(url); }
-};
 
 class AboutWindow : public ::testing::Test {
 protected:
@@ -166,7 +137,7 @@ protected:
 };
 
 TEST_F(AboutWindow, LinksAreLinksNamedByTheirCaptionsThatPressingOpens) {
-    OpenedUrls urls;
+    valimbo::test::UrlRecorder urls;
     struct Link {
         const char* name;
         QString caption;
@@ -208,5 +179,3 @@ TEST_F(AboutWindow, TextsAreStaticTextAndPressingTheCloseMarkClosesIt) {
 }
 
 }  // namespace
-
-#include "accessibility_test.moc"

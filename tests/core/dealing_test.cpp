@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "support/Deals.h"
 #include "support/RecordingView.h"
 #include "support/ScriptedRandom.h"
 
@@ -13,15 +14,11 @@ namespace {
 
 using test::Deal;
 using test::DrawsFor;
+using test::Plain;
 using test::RecordingView;
+using test::Reversed;
 using test::ScreenModel;
 using test::ScriptedRandom;
-
-// Slot n holds prize n and shows face 23 - n.
-constexpr Deal Straight{
-    .prizes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22},
-    .faces = {22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
-};
 
 std::array<int, CaseCount> Contents(const GameState& s) {
     return s.CaseContents.items;
@@ -74,7 +71,7 @@ TEST(Dealing, DrawsAlternatePrizeAndFaceAndRedrawUsedNumbers) {
 
 TEST(Dealing, NewGameTranscript) {
     RecordingView view;
-    ScriptedRandom random(DrawsFor(Straight));
+    ScriptedRandom random(DrawsFor(Plain));
     Game game(view, random);
     game.NewGame();
     const std::vector<std::string> log = view.TakeLog();
@@ -106,13 +103,9 @@ TEST(Dealing, NewGameTranscript) {
 }
 
 TEST(Dealing, NewGameInTheMiddleOfAGameRestoresTheBoard) {
-    const Deal next{
-        .prizes = {22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
-        .faces = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22},
-    };
     RecordingView view;
-    ScriptedRandom random(DrawsFor(Straight));
-    random.Append(DrawsFor(next));
+    ScriptedRandom random(DrawsFor(Plain));
+    random.Append(DrawsFor(Reversed));
     Game game(view, random);
     game.NewGame();
     for (int tag : {3, 1, 2, 4}) game.CaseClicked(tag);  // pick 3, open three
@@ -122,8 +115,8 @@ TEST(Dealing, NewGameInTheMiddleOfAGameRestoresTheBoard) {
     game.NewGame();
 
     ExpectStartingBoard(view.Screen());
-    EXPECT_EQ(Faces(view.Screen()), next.faces);
-    EXPECT_EQ(Contents(game.State()), next.prizes);
+    EXPECT_EQ(Faces(view.Screen()), Reversed.faces);
+    EXPECT_EQ(Contents(game.State()), Reversed.prizes);
     EXPECT_TRUE(game.State().ChoosingCase);
     EXPECT_EQ(game.State().OpenedCount, 0);
 }

@@ -8,6 +8,7 @@
 namespace valimbo {
 namespace {
 
+// A pin: this is a copy of the prize table, so that a change to either copy is caught.
 TEST(Prizes, TableInBoardOrderWithItsTexts) {
     struct Row {
         std::int32_t value;

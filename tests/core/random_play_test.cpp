@@ -10,109 +10,35 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "support/BoardRules.h"
 #include "support/RecordingView.h"
 
 namespace valimbo {
 namespace {
 
+using test::BoardHistory;
 using test::RecordingView;
 using test::ScreenModel;
 
-// What is wrong with this state and screen, or "" when nothing is.
-std::string Violation(const GameState& s, const ScreenModel& screen) {
-    if (s.OpenedCount < 0 || s.OpenedCount > 21) return "OpenedCount out of 0..21";
-    if (s.ChoosingCase && s.OpenedCount != 0) return "cases opened while choosing";
-    OneBased<bool> inPlay{};
-    int closed = 0;
-    for (int slot = 1; slot <= CaseCount; ++slot) {
-        const int prize = s.CaseContents[slot];
-        if (prize == 0) continue;
-        if (prize < 1 || prize > CaseCount) return "slot " + std::to_string(slot) + " holds no prize index";
-        if (inPlay[prize]) return "prize " + std::to_string(prize) + " is in two cases";
-        inPlay[prize] = true;
-        ++closed;
+// What is wrong after one event whose view calls were log, or "": a deal paints every slot once, and
+// the state and the screen follow the board's rules.
+std::string Violation(const GameState& before, const GameState& after, const ScreenModel& screen,
+                      const std::vector<std::string>& log, BoardHistory& history) {
+    OneBased<int> painted{};
+    bool dealt = false;
+    for (const std::string& line : log) {
+        int slot = 0;
+        int face = 0;
+        if (std::sscanf(line.c_str(), "PaintFaceNumber %d %d", &slot, &face) != 2) continue;
+        if (slot < 1 || slot > CaseCount) return "painted " + line;
+        ++painted[slot];
+        dealt = true;
     }
-    if (closed != CaseCount - s.OpenedCount) return "unopened cases do not match OpenedCount";
-    if (!s.ChoosingCase &&
-        (s.PlayerSlot < 1 || s.PlayerSlot > CaseCount || s.CaseContents[s.PlayerSlot] == 0)) {
-        return "the player's case is not an unopened slot";
+    if (dealt && std::ranges::any_of(painted.items, [](int times) { return times != 1; })) {
+        return "a deal did not paint each slot once";
     }
-
-    std::vector<std::string> labelTexts;
-    std::vector<std::string> leftBoard;
-    for (int n = 1; n <= CaseCount; ++n) {
-        const bool opened = s.CaseContents[n] == 0;
-        const bool own = !s.ChoosingCase && n == s.PlayerSlot;
-        if (screen.cases[n].visible != (!opened && !own)) return "case picture " + std::to_string(n);
-        if (screen.cases[n].visible && screen.cases[n].tag != n) return "tag of case " + std::to_string(n);
-        if (screen.prizeLabels[n].has_value() != opened) return "prize label " + std::to_string(n);
-        if (opened) labelTexts.push_back(*screen.prizeLabels[n]);
-        if (inPlay[n] ? screen.boardEntries[n] != PrizeText(PrizeTable[n])
-                      : screen.boardEntries[n].has_value()) {
-            return "board entry " + std::to_string(n);
-        }
-        if (!inPlay[n]) leftBoard.push_back(PrizeText(PrizeTable[n]));
-    }
-    std::ranges::sort(labelTexts);
-    std::ranges::sort(leftBoard);
-    if (labelTexts != leftBoard) return "opened cases do not show the prizes that left the board";
-    if (screen.playerCaseVisible == s.ChoosingCase) return "player's case picture";
-    if (screen.pickPromptVisible != s.ChoosingCase) return "pick prompt";
-    return "";
-}
-
-// What the screen should keep showing beyond what the state says: which face each prize's case was
-// dealt with, and which prize each opened case showed as it opened.
-struct BoardMemory {
-    OneBased<int> faceOfPrize{};
-    OneBased<int> shownPrize{};
-};
-
-// Checks one step on the board built from the view's calls, and remembers what it needs for the next:
-// a deal paints every slot once with a permutation of the faces; an opening shows, in the opened slot,
-// the prize that left play; the player's picture is that of the case whose prize the player holds.
-std::string BoardViolation(const GameState& before, const GameState& after, const ScreenModel& screen,
-                           const std::vector<std::string>& log, BoardMemory& memory) {
-    if (std::ranges::any_of(log,
-                            [](const std::string& line) { return line.starts_with("PaintFaceNumber "); })) {
-        OneBased<int> painted{};
-        OneBased<bool> faces{};
-        for (const std::string& line : log) {
-            int slot = 0;
-            int face = 0;
-            if (std::sscanf(line.c_str(), "PaintFaceNumber %d %d", &slot, &face) != 2) continue;
-            if (slot < 1 || slot > CaseCount || face < 1 || face > CaseCount) return "painted " + line;
-            ++painted[slot];
-            faces[face] = true;
-        }
-        for (int n = 1; n <= CaseCount; ++n) {
-            if (painted[n] != 1 || !faces[n]) return "a deal did not paint each slot once with each face";
-            memory.faceOfPrize[after.CaseContents[n]] = screen.cases[n].face;
-            memory.shownPrize[n] = 0;
-        }
-    } else {
-        for (int n = 1; n <= CaseCount; ++n) {
-            if (before.CaseContents[n] == 0 || after.CaseContents[n] != 0) continue;
-            // The prize that left play is the one not in any case any more.
-            for (int k = 1; k <= CaseCount; ++k) {
-                if (std::ranges::count(before.CaseContents.items, k) == 1 &&
-                    std::ranges::count(after.CaseContents.items, k) == 0) {
-                    memory.shownPrize[n] = k;
-                }
-            }
-        }
-    }
-    for (int n = 1; n <= CaseCount; ++n) {
-        if (after.CaseContents[n] == 0 &&
-            screen.prizeLabels[n] != PrizeText(PrizeTable[memory.shownPrize[n]])) {
-            return "prize label " + std::to_string(n) + " does not show the prize its case held";
-        }
-    }
-    if (!after.ChoosingCase &&
-        screen.playerFace != memory.faceOfPrize[after.CaseContents[after.PlayerSlot]]) {
-        return "the player's picture is not that of the case whose prize the player holds";
-    }
-    return "";
+    if (std::string problem = BoardViolation(after, screen); !problem.empty()) return problem;
+    return history.Follow(before, after, screen, dealt);
 }
 
 int Questions(const std::vector<std::string>& log) {
@@ -168,13 +94,11 @@ TEST(RandomPlay, StateAndScreenFollowTheRulesAfterEveryClick) {
         TwisterRandom player(seed + 0x9E3779B9u);
         Game game(view, deal);
         game.NewGame();
-        BoardMemory memory;
+        BoardHistory history;
         std::string clicks;
         bool over = false;
-        std::string problem = Violation(game.State(), view.Screen());
-        if (problem.empty())
-            problem = BoardViolation(game.State(), game.State(), view.Screen(), view.TakeLog(), memory);
-        checks += 2;
+        std::string problem = Violation(game.State(), game.State(), view.Screen(), view.TakeLog(), history);
+        ++checks;
         for (int click = 0; !over && problem.empty(); ++click) {
             if (click == 1000) {
                 problem = "the game does not end";
@@ -186,10 +110,8 @@ TEST(RandomPlay, StateAndScreenFollowTheRulesAfterEveryClick) {
             if (player.Below(100) == 0) {
                 clicks += " new";
                 game.NewGame();
-                problem = Violation(game.State(), view.Screen());
-                if (problem.empty())
-                    problem = BoardViolation(before, game.State(), view.Screen(), view.TakeLog(), memory);
-                checks += 2;
+                problem = Violation(before, game.State(), view.Screen(), view.TakeLog(), history);
+                ++checks;
                 continue;
             }
             const std::vector<int> tags = ClickableTags(view.Screen());
@@ -206,9 +128,8 @@ TEST(RandomPlay, StateAndScreenFollowTheRulesAfterEveryClick) {
             offersTaken += over && before.OpenedCount < 21;
             exchanges += before.OpenedCount == 20 && tag != -1 && yes;
             problem = StepViolation(before, tag, game.State(), log);
-            if (problem.empty()) problem = Violation(game.State(), view.Screen());
-            if (problem.empty()) problem = BoardViolation(before, game.State(), view.Screen(), log, memory);
-            checks += 3;
+            if (problem.empty()) problem = Violation(before, game.State(), view.Screen(), log, history);
+            checks += 2;
         }
         ASSERT_EQ(problem, "") << "seed " << seed << " (replay: VALIMBO_SEED=" << seed
                                << "), clicks (y/n: the answer, new: New game):" << clicks;

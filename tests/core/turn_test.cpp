@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "support/Deals.h"
 #include "support/RecordingView.h"
 #include "support/ScriptedRandom.h"
 
@@ -15,7 +16,10 @@ using test::Deal;
 using test::DrawsFor;
 using test::Joined;
 using test::RecordingView;
+using test::Reversed;
+using test::Scattered;
 using test::ScriptedRandom;
+using test::Shifted;
 using Calls = std::vector<std::string>;
 
 Calls operator+(Calls a, const Calls& b) {
@@ -58,25 +62,6 @@ Calls Dealt(const Deal& deal) {
 struct Step {
     int tag;
     Calls calls;
-};
-
-// Faces of slot n: 5n mod 23, a permutation of 1..22.
-constexpr std::array<int, CaseCount> Scattered = {5,  10, 15, 20, 2,  7,  12, 17, 22, 4,  9,
-                                                  14, 19, 1,  6,  11, 16, 21, 3,  8,  13, 18};
-// Slot n holds prize n + 1, slot 22 prize 1.
-constexpr Deal Shifted{
-    .prizes = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 1},
-    .faces = Scattered,
-};
-// Slot n holds prize 23 - n.
-constexpr Deal Reversed{
-    .prizes = {22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
-    .faces = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22},
-};
-// Slot n holds prize n.
-constexpr Deal Straight{
-    .prizes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22},
-    .faces = Scattered,
 };
 
 class TurnSequence : public ::testing::Test {
@@ -148,7 +133,7 @@ TEST_F(TurnSequence, ExchangeAcceptedThenTheFinalClickWinsWhatTheOtherCaseHeld) 
 }
 
 TEST_F(TurnSequence, ExchangeDeclinedThenTheFinalClickWinsTheOwnCase) {
-    Start(Reversed, Straight);
+    Start(Reversed, Scattered);
     Play({
         {18, Picks(18)},  // the kettlebell
         {1, Opens(1, 22, "3000000")},
@@ -172,12 +157,12 @@ TEST_F(TurnSequence, ExchangeDeclinedThenTheFinalClickWinsTheOwnCase) {
         {20, Offer("0.01", false) + Opens(20, 3, "1")},  // -5 / 4 truncates to -1
         {21, Opens(21, 2, "Щетка")},
         {22, Exchange(false) + Opens(22, 1, "0.01")},
-        {-1, Wins("Гиря") + Dealt(Straight)},
+        {-1, Wins("Гиря") + Dealt(Scattered)},
     });
 }
 
 TEST_F(TurnSequence, AcceptedOfferEndsTheGameWithAFreshDeal) {
-    Start(Straight, Reversed);
+    Start(Scattered, Reversed);
     Play({
         {22, Picks(22)},
         {1, Opens(1, 1, "0.01")},
@@ -201,22 +186,15 @@ TEST_F(TurnSequence, AcceptedOfferEndsTheGameWithAFreshDeal) {
 
 using TurnSequenceDeathTest = TurnSequence;
 
-// Tags the window never sends are a fault of the caller: asserted, and otherwise without effect.
-TEST_F(TurnSequenceDeathTest, InvalidTagsChangeNothing) {
-    Start(Straight, Straight);
-    const auto expectIgnored = [this](int tag) {
-        SCOPED_TRACE("tag " + std::to_string(tag));
-        const GameState before = game_.State();
-        EXPECT_DEBUG_DEATH(game_.CaseClicked(tag), "valid");
-        EXPECT_EQ(view_.TakeLog(), Calls{});
-        EXPECT_EQ(game_.State().CaseContents.items, before.CaseContents.items);
-        EXPECT_EQ(game_.State().PlayerSlot, before.PlayerSlot);
-        EXPECT_EQ(game_.State().ChoosingCase, before.ChoosingCase);
-        EXPECT_EQ(game_.State().OpenedCount, before.OpenedCount);
+// A tag that no visible picture carries is a fault of the caller, and stops the program in every build.
+TEST_F(TurnSequenceDeathTest, TagsNoVisiblePictureCarriesStopTheProgram) {
+    Start(Scattered, Scattered);
+    const auto expectStop = [this](int tag) {
+        EXPECT_DEATH(game_.CaseClicked(tag), "internal check failed") << "tag " << tag;
     };
-    for (int tag : {-1, 0, 23}) expectIgnored(tag);  // while choosing
+    for (int tag : {PlayerCaseTag, 0, 23, -2}) expectStop(tag);  // while choosing
     Play({{4, Picks(4)}, {1, Opens(1, 1, "0.01")}});
-    for (int tag : {4, 1, 0, -2, 23}) expectIgnored(tag);  // own slot, opened slot, no slot
+    for (int tag : {4, 1, 0, -2, 23}) expectStop(tag);  // own slot, opened slot, no slot
 }
 
 }  // namespace

@@ -7,14 +7,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 #include <QWindow>
 #include <cstdint>
 #include <cstdio>
@@ -34,6 +31,10 @@
 #include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/Picture.h"
+#include "support/BoardRules.h"
+#include "support/MainWindowControls.h"
+#include "support/ModalScript.h"
+#include "support/UrlRecorder.h"
 
 namespace {
 
@@ -43,14 +44,12 @@ using valimbo::OneBased;
 using valimbo::PrizeTable;
 using valimbo::PrizeText;
 using valimbo::ui::FindControl;
-using valimbo::ui::NumberedName;
 using valimbo::ui::TForm2;
 using valimbo::ui::TImage;
 using valimbo::ui::TLabel;
 
 constexpr std::uint32_t DefaultSeed = 20240611;
 constexpr int DefaultEvents = 12000;
-constexpr qint64 MaxMilliseconds = 120'000;
 
 // VALIMBO_SEED replays another run; VALIMBO_EVENTS makes it shorter or longer.
 unsigned long FromEnvironment(const char* name, unsigned long otherwise) {
@@ -80,23 +79,6 @@ public:
 private:
     valimbo::TwisterRandom random_;
     long draws_ = 0;
-};
-
-// Stands in for the desktop's opener and counts what the links hand it.
-class Opener : public QObject {
-    Q_OBJECT
-
-public:
-    Opener() {
-        for (const char* scheme : {"http", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "Open");
-    }
-    ~Opener() override {
-        for (const char* scheme : {"http", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
-    }
-    std::vector<QUrl> opened;
-
-public slots:
-    void Open(const QUrl& url) { opened.push_back(url); }
 };
 
 struct Figures {
@@ -129,16 +111,12 @@ struct Answer {
 
 class Player : public QObject {
 public:
-    explicit Player(std::uint32_t seed) : seed_(seed), dice_(seed) { qApp->installEventFilter(this); }
-    ~Player() override { qApp->removeEventFilter(this); }
+    explicit Player(std::uint32_t seed) : seed_(seed), dice_(seed) {}
 
     void Run();
     const Figures& Counted() const { return figures_; }
     bool Failed() const { return !problem_.empty() || ::testing::Test::HasFailure(); }
     std::string Report() const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int Dice(int bound) { return dice_.Below(bound); }
@@ -152,55 +130,55 @@ private:
     void EndSession();
     void Step();
     void CheckEvent(const GameState& before, const std::vector<Answer>& answers, bool ended);
-    void CheckBoard(const GameState& s);
+    void CheckBoard(const GameState& s, const GameState* before = nullptr, bool dealt = false);
+    valimbo::test::ScreenModel Screen() const;
     void RecordDeal(const GameState& s);
     void Junk(QWidget& modal);
     void DoubleClick(QWindow* window, const QPoint& at);
     void FinishDoubleClick();
-    void Watch(QPointer<QDialog> modal);
     void CloseBehind(const QString& caption, const QString& text);
     void AnswerBox(QMessageBox& box);
     void PlayAbout(TForm2& about);
 
     QWindow* Window() const { return form_->windowHandle(); }
-    TImage& Image(int slot) const { return FindControl<TImage>(*form_, NumberedName("Image", slot)); }
-    TLabel& Label(const char* prefix, int n) const {
-        return FindControl<TLabel>(*form_, NumberedName(prefix, n));
-    }
-    TImage& Pl() const { return FindControl<TImage>(*form_, "pl"); }
+    TImage& Image(int slot) const { return valimbo::test::CasePicture(*form_, slot); }
+    TImage& Pl() const { return valimbo::test::PlayerCase(*form_); }
     QPoint AnyPoint() { return {Dice(form_->width()), Dice(form_->height())}; }
     QPoint PointIn(const QRect& box) { return box.topLeft() + QPoint(Dice(box.width()), Dice(box.height())); }
     QPoint ControlPoint();
     QPoint CasePoint();
     void Click(QWindow* window, const QPoint& at, const char* what, Qt::MouseButton button = Qt::LeftButton);
 
-    bool Enough() const { return figures_.events >= MaxEvents || clock_.elapsed() >= MaxMilliseconds; }
+    bool Enough() const { return figures_.events >= MaxEvents; }
+    // Boxes and About windows that have come up and are not yet played.
+    int ModalsWaiting() const { return boxes_.Waiting() + abouts_.Waiting(); }
 
     const std::uint32_t seed_;
     valimbo::TwisterRandom dice_;
-    QElapsedTimer clock_;
     Figures figures_;
     std::vector<std::string> events_;
     std::string problem_;
 
     std::unique_ptr<CountingRandom> deal_;
     std::unique_ptr<TForm1> form_;
-    Opener opener_;
+    valimbo::test::UrlRecorder opener_;
+    // Each box and About window is played from inside its own loop, once it runs.
+    valimbo::test::OnEachModal<QMessageBox> boxes_{
+        [this](QMessageBox& box) { form_ ? AnswerBox(box) : Fail("a stray box"); }};
+    valimbo::test::OnEachModal<TForm2> abouts_{
+        [this](TForm2& about) { form_ ? PlayAbout(about) : Fail("a stray About window"); }};
     Mode mode_ = Mode::Chaotic;
     long drawsSeen_ = 0;
     GameState last_{};
-    // What each prize's case showed when it was dealt: its face number and its picture.
-    OneBased<QString> faceOfPrize_{};
-    OneBased<QImage> pictureOfPrize_{};
-    OneBased<int> shownPrize_{};   // the prize an opened slot showed when it opened
-    std::vector<Answer> answers_;  // of the event in progress
+    valimbo::test::BoardHistory history_;
+    OneBased<QImage> pictureOfPrize_{};  // the picture each prize's case was dealt with
+    std::vector<Answer> answers_;        // of the event in progress
     struct SecondHalf {
         QPointer<QWindow> window;
         QPoint at;
         int time;
     };
     std::optional<SecondHalf> secondHalf_;  // of a double-click whose first click is being handled
-    int boxesOpen_ = 0;
 };
 
 std::string Player::Report() const {
@@ -217,7 +195,6 @@ std::string Player::Report() const {
 // Each session is a run of the program: a new window, played inside the application's own loop, which
 // ends when the window closes (or the player has played enough).
 void Player::Run() {
-    clock_.start();
     while (!Failed() && !Enough()) {
         StartSession();
         QTimer::singleShot(0, this, [this] { PlaySession(); });
@@ -353,11 +330,11 @@ void Player::Step() {
         Log(std::string("key ") + name);
         QTest::keyClick(window, key);
     } else if (roll < 189) {
-        Click(window, PointIn(FindControl<QWidget>(*form_, "Button1").geometry()), "New game");
+        Click(window, PointIn(valimbo::test::Button(*form_, 1).geometry()), "New game");
     } else if (roll < 196) {
-        Click(window, PointIn(FindControl<QWidget>(*form_, "Button2").geometry()), "About...");
+        Click(window, PointIn(valimbo::test::Button(*form_, 2).geometry()), "About...");
     } else if (roll < 198) {
-        Click(window, PointIn(FindControl<QWidget>(*form_, "Button3").geometry()), "Exit");
+        Click(window, PointIn(valimbo::test::Button(*form_, 3).geometry()), "Exit");
     } else {
         // What the window manager sends for the close box.
         Log("close box");
@@ -366,7 +343,7 @@ void Player::Step() {
         QCoreApplication::sendEvent(window, &close);
     }
 
-    if (boxesOpen_ != 0) Fail("a box is still counted as open after the event");
+    if (ModalsWaiting() != 0) Fail("a box is still counted as open after the event");
     // One event is one click at most: one question of each kind, one About window.
     std::map<QString, int> asked;
     for (const Answer& a : answers_) {
@@ -414,126 +391,52 @@ void Player::CheckEvent(const GameState& before, const std::vector<Answer>& answ
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top != form_.get() && top->isVisible()) Fail("a window other than the main one is still shown");
     }
-    if (deal_->Draws() != drawsSeen_) {
-        RecordDeal(s);
-    } else {
-        // Exactly the prizes that left play in this event are the ones that newly opened cases show.
-        std::vector<int> opened;
-        OneBased<bool> wasInPlay{};
-        OneBased<bool> inPlay{};
-        for (int n = 1; n <= CaseCount; ++n) {
-            if (last_.CaseContents[n] != 0 && s.CaseContents[n] == 0) opened.push_back(n);
-            if (last_.CaseContents[n] != 0) wasInPlay[last_.CaseContents[n]] = true;
-            if (s.CaseContents[n] != 0) inPlay[s.CaseContents[n]] = true;
-        }
-        std::vector<int> left;
-        for (int k = 1; k <= CaseCount; ++k) {
-            if (wasInPlay[k] && !inPlay[k]) left.push_back(k);
-        }
-        if (opened.size() > 1 || left.size() != opened.size()) {
-            Fail("one event opened " + std::to_string(opened.size()) + " cases and took " +
-                 std::to_string(left.size()) + " prizes out of play");
-        } else if (opened.size() == 1) {
-            shownPrize_[opened[0]] = left[0];
-        }
-    }
-    last_ = s;
-    CheckBoard(s);
+    const bool dealt = deal_->Draws() != drawsSeen_;
+    if (dealt) RecordDeal(s);
+    const GameState checked = std::exchange(last_, s);  // as the last check saw it
+    CheckBoard(s, &checked, dealt);
 }
 
 void Player::RecordDeal(const GameState& s) {
     ++figures_.deals;
     drawsSeen_ = deal_->Draws();
-    for (int n = 1; n <= CaseCount; ++n) {
-        faceOfPrize_[s.CaseContents[n]] = Image(n).text();
-        pictureOfPrize_[s.CaseContents[n]] = Image(n).Picture();
-        shownPrize_[n] = 0;
-    }
+    for (int n = 1; n <= CaseCount; ++n) pictureOfPrize_[s.CaseContents[n]] = Image(n).Picture();
     // Some games are played on to their end, others are interrupted at every turn.
     mode_ = Dice(5) < 2 ? Mode::Patient : Mode::Chaotic;
     Log(mode_ == Mode::Patient ? "(deal: patient play)" : "(deal: chaotic play)");
 }
 
-// The state's invariants, and every control of the board against the state.
-void Player::CheckBoard(const GameState& s) {
+// The board's rules, over what the window's controls show: after an event that took the game from before
+// to s, or, with no before, as the board stands. Beyond what the rules can read, the player's picture is
+// that of the case whose prize the player holds.
+void Player::CheckBoard(const GameState& s, const GameState* before, bool dealt) {
     ++figures_.boardChecks;
-    if (s.OpenedCount < 0 || s.OpenedCount > CaseCount - 1) return Fail("OpenedCount out of 0..21");
-    if (s.ChoosingCase && s.OpenedCount != 0) return Fail("cases opened while choosing");
-    OneBased<bool> inPlay{};
-    int closed = 0;
-    for (int n = 1; n <= CaseCount; ++n) {
-        const int prize = s.CaseContents[n];
-        if (prize == 0) continue;
-        if (prize < 1 || prize > CaseCount)
-            return Fail("slot " + std::to_string(n) + " holds no prize index");
-        if (inPlay[prize]) return Fail("prize " + std::to_string(prize) + " is in two cases");
-        inPlay[prize] = true;
-        ++closed;
+    const valimbo::test::ScreenModel screen = Screen();
+    if (std::string problem = valimbo::test::BoardViolation(s, screen); !problem.empty())
+        return Fail(problem);
+    const std::string problem =
+        before != nullptr ? history_.Follow(*before, s, screen, dealt) : history_.Check(s, screen);
+    if (!problem.empty()) return Fail(problem);
+    if (!s.ChoosingCase && Pl().Picture() != pictureOfPrize_[s.CaseContents[s.PlayerSlot]]) {
+        Fail("the player's case does not show the picture of the case whose prize the player holds");
     }
-    if (closed != CaseCount - s.OpenedCount) return Fail("the unopened cases do not match OpenedCount");
-    if (!s.ChoosingCase &&
-        (s.PlayerSlot < 1 || s.PlayerSlot > CaseCount || s.CaseContents[s.PlayerSlot] == 0)) {
-        return Fail("the player's case is not an unopened slot");
-    }
-
-    for (int n = 1; n <= CaseCount; ++n) {
-        const std::string slot = std::to_string(n);
-        const bool opened = s.CaseContents[n] == 0;
-        const bool own = !s.ChoosingCase && n == s.PlayerSlot;
-        if (Image(n).isVisible() != (!opened && !own)) return Fail("case picture " + slot);
-        if (Image(n).Tag() != n) return Fail("the tag of case picture " + slot);
-        const TLabel& label = Label("Label", n);
-        if (label.isVisible() != opened) return Fail("prize label " + slot);
-        if (opened && label.Caption() != QString::fromStdString(PrizeText(PrizeTable[shownPrize_[n]]))) {
-            return Fail("prize label " + slot + " shows \"" + label.Caption().toStdString() + "\"");
-        }
-        const TLabel& entry = Label("q", n);
-        if (entry.isVisible() != inPlay[n]) return Fail("board entry " + slot);
-        if (inPlay[n] && entry.Caption() != QString::fromStdString(PrizeText(PrizeTable[n]))) {
-            return Fail("board entry " + slot + " shows \"" + entry.Caption().toStdString() + "\"");
-        }
-    }
-    if (Pl().isVisible() == s.ChoosingCase) return Fail("the player's case picture");
-    if (!s.ChoosingCase) {
-        // The player's picture is that of the case whose prize the player now holds.
-        const int held = s.CaseContents[s.PlayerSlot];
-        if (Pl().text() != faceOfPrize_[held] || Pl().Picture() != pictureOfPrize_[held]) {
-            return Fail("the player's case shows face " + Pl().text().toStdString() + ", not " +
-                        faceOfPrize_[held].toStdString());
-        }
-    }
-    if (Label("Label", 23).isVisible() != s.ChoosingCase) return Fail("the pick prompt");
 }
 
-// A modal window that its answer should have ended but is still up after a while fails the run, and
-// is ended so that the run does not hang.
-void Player::Watch(QPointer<QDialog> modal) {
-    QTimer::singleShot(2000, this, [this, modal] {
-        if (!modal || !modal->isVisible()) return;
-        Fail("a modal window stayed up after its answer");
-        modal->done(QDialog::Rejected);
-    });
-}
-
-bool Player::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Show || !form_) return false;
-    // Answered from inside the modal loop, once it runs.
-    if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-        ++boxesOpen_;
-        QTimer::singleShot(0, this, [this, shown = QPointer<QMessageBox>(box)] {
-            if (shown) AnswerBox(*shown);
-            --boxesOpen_;
-            Watch(shown.data());
-        });
-    } else if (auto* about = qobject_cast<TForm2*>(watched)) {
-        ++boxesOpen_;
-        QTimer::singleShot(0, this, [this, shown = QPointer<TForm2>(about)] {
-            if (shown) PlayAbout(*shown);
-            --boxesOpen_;
-            Watch(shown.data());
-        });
+// What the controls show; a case's face is the number assistive technology reads as its name.
+valimbo::test::ScreenModel Player::Screen() const {
+    valimbo::test::ScreenModel screen;
+    const auto caption = [](const TLabel& label) {
+        return label.isVisible() ? std::optional(label.Caption().toStdString()) : std::nullopt;
+    };
+    for (int n = 1; n <= CaseCount; ++n) {
+        screen.cases[n] = {Image(n).isVisible(), Image(n).Tag(), Image(n).text().toInt()};
+        screen.prizeLabels[n] = caption(valimbo::test::PrizeLabel(*form_, n));
+        screen.boardEntries[n] = caption(valimbo::test::BoardEntry(*form_, n));
     }
-    return false;
+    screen.playerCaseVisible = Pl().isVisible();
+    screen.playerFace = Pl().text().toInt();
+    screen.pickPromptVisible = valimbo::test::PickPrompt(*form_).isVisible();
+    return screen;
 }
 
 // Events for the main window while a modal window is up: none of them may reach the game.
@@ -570,8 +473,7 @@ void Player::AnswerBox(QMessageBox& box) {
     const GameState& s = form_->State();
     const QString caption = box.windowTitle();
     Log("  box \"" + caption.toStdString() + "\": " + box.text().toStdString());
-    if (boxesOpen_ != 1) Fail("a second box came while one was up");
-    if (QApplication::activeModalWidget() != &box) Fail("the box is not the active modal window");
+    if (ModalsWaiting() != 1) Fail("a second box came while one was up");
     if (box.parentWidget() != form_.get() || !box.isModal())
         Fail("the box is not the main window's modal box");
     const QString offer = QString::fromStdString(valimbo::BankOffer(s));
@@ -666,8 +568,7 @@ void Player::PlayAbout(TForm2& about) {
     FinishDoubleClick();
     ++figures_.aboutWindows;
     Log("  About window");
-    if (boxesOpen_ != 1) Fail("the About window came while a box was up");
-    if (QApplication::activeModalWidget() != &about) Fail("the About window is not the active modal window");
+    if (ModalsWaiting() != 1) Fail("the About window came while a box was up");
     if (about.parentWidget() != form_.get()) Fail("the About window is not the main window's");
     if (form_->findChildren<TForm2*>().size() != 1) Fail("more than one About window");
 
@@ -747,5 +648,3 @@ TEST(RandomWindowPlay, BoardAgreesWithTheGameAfterEveryEvent) {
 }
 
 }  // namespace
-
-#include "window_play_test.moc"

@@ -18,15 +18,6 @@ std::string Line(const char* operation, int a) {
 
 }  // namespace
 
-std::vector<int> ClickableTags(const ScreenModel& screen) {
-    std::vector<int> tags;
-    for (int slot = 1; slot <= CaseCount; ++slot) {
-        if (screen.cases[slot].visible) tags.push_back(screen.cases[slot].tag);
-    }
-    if (screen.playerCaseVisible) tags.push_back(-1);
-    return tags;
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + '\n';

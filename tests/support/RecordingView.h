@@ -4,31 +4,13 @@
 
 #include <deque>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/BoardView.h"
-#include "core/Prizes.h"
+#include "support/BoardRules.h"
 
 namespace valimbo::test {
-
-struct ScreenModel {
-    struct CasePicture {
-        bool visible = false;
-        int tag = 0;
-        int face = 0;  // painted face number, 0 before any painting
-    };
-    OneBased<CasePicture> cases{};
-    OneBased<std::optional<std::string>> prizeLabels{};   // caption while shown
-    OneBased<std::optional<std::string>> boardEntries{};  // caption while shown
-    bool playerCaseVisible = false;
-    int playerFace = 0;  // face number on the player's case picture
-    bool pickPromptVisible = false;
-};
-
-// The tags of the pictures a player could click now: visible cases, then the player's case (-1).
-std::vector<int> ClickableTags(const ScreenModel& screen);
 
 // Log lines as one text, a line each, so that a failed comparison shows a readable diff.
 std::string Joined(const std::vector<std::string>& lines);

@@ -24,6 +24,20 @@ Board Dealt() {
     return board;
 }
 
+Board SeenOn(const TForm1& form) {
+    Board board;
+    for (int n = 1; n <= 22; ++n) {
+        if (CasePicture(form, n).isVisibleTo(&form)) board.cases.push_back(n);
+        if (const ui::TLabel& label = PrizeLabel(form, n); label.isVisibleTo(&form)) {
+            board.prizeLabels[n] = label.Caption();
+        }
+        if (BoardEntry(form, n).isVisibleTo(&form)) board.entries.push_back(n);
+    }
+    board.playerCase = PlayerCase(form).isVisibleTo(&form);
+    board.prompt = PickPrompt(form).isVisibleTo(&form);
+    return board;
+}
+
 void FormFixture::SetUp() {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -31,18 +45,6 @@ void FormFixture::SetUp() {
 
 void FormFixture::TearDown() {
     EXPECT_TRUE(boxes.AllReplied()) << "a message box that the test answers never came";
-}
-
-Board FormFixture::Seen() const {
-    Board board;
-    for (int n = 1; n <= 22; ++n) {
-        if (Image(n).isVisibleTo(&form)) board.cases.push_back(n);
-        if (PrizeLabel(n).isVisibleTo(&form)) board.prizeLabels[n] = PrizeLabel(n).Caption();
-        if (Entry(n).isVisibleTo(&form)) board.entries.push_back(n);
-    }
-    board.playerCase = Pl().isVisibleTo(&form);
-    board.prompt = Prompt().isVisibleTo(&form);
-    return board;
 }
 
 void FormFixture::ClickAt(const QPoint& inWindow) {

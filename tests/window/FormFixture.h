@@ -15,6 +15,8 @@
 #include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/Picture.h"
+#include "support/Deals.h"
+#include "support/MainWindowControls.h"
 
 namespace valimbo::test {
 
@@ -32,32 +34,28 @@ void PrintTo(const Board& board, std::ostream* out);
 
 // The board right after a deal.
 Board Dealt();
+// What the board of this window shows.
+Board SeenOn(const TForm1& form);
 
 class FormFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    ui::TImage& Image(int slot) const {
-        return ui::FindControl<ui::TImage>(form, ui::NumberedName("Image", slot));
-    }
-    ui::TLabel& PrizeLabel(int slot) const {
-        return ui::FindControl<ui::TLabel>(form, ui::NumberedName("Label", slot));
-    }
-    ui::TLabel& Entry(int k) const { return ui::FindControl<ui::TLabel>(form, ui::NumberedName("q", k)); }
-    ui::TImage& Pl() const { return ui::FindControl<ui::TImage>(form, "pl"); }
-    ui::TLabel& Prompt() const { return ui::FindControl<ui::TLabel>(form, "Label23"); }
-    ui::TButton& Button(int n) const {
-        return ui::FindControl<ui::TButton>(form, ui::NumberedName("Button", n));
-    }
+    ui::TImage& Image(int slot) const { return CasePicture(form, slot); }
+    ui::TLabel& PrizeLabel(int slot) const { return test::PrizeLabel(form, slot); }
+    ui::TLabel& Entry(int k) const { return BoardEntry(form, k); }
+    ui::TImage& Pl() const { return PlayerCase(form); }
+    ui::TLabel& Prompt() const { return PickPrompt(form); }
+    ui::TButton& Button(int n) const { return test::Button(form, n); }
 
-    Board Seen() const;
+    Board Seen() const { return SeenOn(form); }
     void ClickAt(const QPoint& inWindow);
     // A click on the middle of a control of the window.
     void Click(const QWidget& control);
     void Open(std::initializer_list<int> cases);
 
-    ReplayedRandom random{PlainDeal()};
+    ReplayedRandom random{DrawsFor(Plain)};
     TForm1 form{random};
     BoxAnswerer boxes;
 };

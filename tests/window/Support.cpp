@@ -3,15 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <utility>
-
-#include "support/ScriptedRandom.h"
 
 namespace valimbo::test {
 
@@ -22,15 +16,6 @@ int ReplayedRandom::Below(int bound) {
     ++calls_;
     EXPECT_LT(drawn, bound);
     return drawn;
-}
-
-std::vector<int> PlainDeal() {
-    Deal deal{};
-    for (int n = 1; n <= CaseCount; ++n) {
-        deal.prizes[n - 1] = n;
-        deal.faces[n - 1] = CaseCount + 1 - n;
-    }
-    return DrawsFor(deal);
 }
 
 void PrintTo(const SeenBox& box, std::ostream* out) {
@@ -49,13 +34,7 @@ SeenBox Message(const QWidget& owner, const QString& caption, const QString& tex
     return {caption, text, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, &owner, true};
 }
 
-BoxAnswerer::BoxAnswerer() {
-    qApp->installEventFilter(this);
-}
-
-BoxAnswerer::~BoxAnswerer() {
-    qApp->removeEventFilter(this);
-}
+BoxAnswerer::BoxAnswerer() : answering_([this](QMessageBox& box) { Answer(box); }) {}
 
 void BoxAnswerer::Expect(Reply reply, std::function<void()> whileOpen) {
     replies_.push_back({reply, std::move(whileOpen)});
@@ -65,20 +44,8 @@ std::vector<SeenBox> BoxAnswerer::Take() {
     return std::exchange(seen_, {});
 }
 
-bool BoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
-    // The box's own loop runs the answer, once the box is the active modal window.
-    if (auto* box = qobject_cast<QMessageBox*>(watched); box != nullptr && event->type() == QEvent::Show) {
-        QTimer::singleShot(0, this, [this, shown = QPointer<QMessageBox>(box)] {
-            if (shown) Answer(*shown);
-        });
-    }
-    return false;
-}
-
 void BoxAnswerer::Answer(QMessageBox& shown) {
     QMessageBox* box = &shown;
-    EXPECT_EQ(QApplication::activeModalWidget(), box)
-        << "a message box is up but is not the active modal window";
     QPushButton* defaultButton = box->defaultButton();
     seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                      defaultButton != nullptr ? box->standardButton(defaultButton) : QMessageBox::NoButton,

@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QMessageBox>
-#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "core/Random.h"
+#include "support/ModalScript.h"
 
 namespace valimbo::test {
 
@@ -29,9 +29,6 @@ private:
     std::vector<int> script_;
     int calls_ = 0;
 };
-
-// The draws by which slot n holds prize n and shows face number 23 - n.
-std::vector<int> PlainDeal();
 
 enum class Reply { Yes, No, Ok, Enter, Escape };
 
@@ -54,19 +51,15 @@ SeenBox Message(const QWidget& owner, const QString& caption, const QString& tex
 
 // Answers the application's modal message boxes in turn, as they open, with the scripted replies.
 // A box that comes with no reply left is recorded, and answered with Escape so that no test hangs.
-class BoxAnswerer : public QObject {
+class BoxAnswerer {
 public:
     BoxAnswerer();
-    ~BoxAnswerer() override;
 
     // whileOpen runs while the box is up, before the reply.
     void Expect(Reply reply, std::function<void()> whileOpen = {});
     // The boxes seen since the last call, and whether every reply was used.
     std::vector<SeenBox> Take();
     bool AllReplied() const { return replies_.empty(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Pending {
@@ -77,6 +70,7 @@ private:
 
     std::deque<Pending> replies_;
     std::vector<SeenBox> seen_;
+    OnEachModal<QMessageBox> answering_;
 };
 
 // The widget as it is on the screen, one pixel per logical pixel unless the screen is scaled.

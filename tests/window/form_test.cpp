@@ -28,7 +28,8 @@ using Form1 = FormFixture;
 
 TEST_F(Form1, IsAFixedWindowWithItsCaptionAtItsPlace) {
     // A pin of the caption's design: the build's one copy must keep this form.
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Valimbo v1.0 by ") + QString::fromUtf8(valimbo::AuthorName) + " [" +
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Valimbo v1.0 by ") +
+                                      QString::fromUtf8(valimbo::AuthorName) + " [" +
                                       QString::fromUtf8(valimbo::AuthorUrl) + "]");
     EXPECT_EQ(form.size(), QSize(577, 576));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
@@ -41,6 +42,7 @@ TEST_F(Form1, IsAFixedWindowWithItsCaptionAtItsPlace) {
 }
 
 // Every control by name, kind and place, in creation order, which is also drawing order.
+// A pin: this is a copy of the window's layout table, so that a change to either copy is caught.
 TEST_F(Form1, HoldsItsControlsInOrderAndPlace) {
     struct Control {
         QString name;
@@ -95,25 +97,23 @@ TEST_F(Form1, HoldsItsControlsInOrderAndPlace) {
 }
 
 TEST_F(Form1, IsDealtBeforeItIsFirstShown) {
-    ReplayedRandom fresh{PlainDeal()};
+    ReplayedRandom fresh{DrawsFor(Plain)};
     TForm1 unshown(fresh);
     EXPECT_EQ(fresh.Calls(), 44) << "one deal, without redraws";
     for (int n = 1; n <= 22; ++n) {
         SCOPED_TRACE(n);
-        auto& image = ui::FindControl<ui::TImage>(unshown, ui::NumberedName("Image", n));
+        auto& image = CasePicture(unshown, n);
         EXPECT_TRUE(image.isVisibleTo(&unshown));
         EXPECT_EQ(image.Tag(), n);
-        auto& entry = ui::FindControl<ui::TLabel>(unshown, ui::NumberedName("q", n));
+        auto& entry = BoardEntry(unshown, n);
         EXPECT_TRUE(entry.isVisibleTo(&unshown));
         EXPECT_EQ(entry.Caption(), QString::fromStdString(PrizeText(PrizeTable[n])));
-        EXPECT_FALSE(
-            ui::FindControl<ui::TLabel>(unshown, ui::NumberedName("Label", n)).isVisibleTo(&unshown));
+        EXPECT_FALSE(test::PrizeLabel(unshown, n).isVisibleTo(&unshown));
     }
-    EXPECT_EQ(ui::FindControl<ui::TImage>(unshown, "pl").Tag(), -1);
-    EXPECT_EQ(ui::FindControl<ui::TLabel>(unshown, "q2").Caption(), QString::fromUtf8("Щетка"));
-    EXPECT_EQ(ui::FindControl<ui::TLabel>(unshown, "q5").Caption(), QString::fromUtf8("Гиря"));
-    EXPECT_EQ(ui::FindControl<ui::TLabel>(unshown, "Label23").Caption(),
-              QString::fromUtf8("Выбери свой чемодан"));
+    EXPECT_EQ(PlayerCase(unshown).Tag(), PlayerCaseTag);
+    EXPECT_EQ(BoardEntry(unshown, 2).Caption(), QString::fromUtf8("Щетка"));
+    EXPECT_EQ(BoardEntry(unshown, 5).Caption(), QString::fromUtf8("Гиря"));
+    EXPECT_EQ(PickPrompt(unshown).Caption(), QString::fromUtf8("Выбери свой чемодан"));
 
     EXPECT_EQ(Seen(), Dealt());
 }

@@ -1,0 +1,34 @@
+// The main window's controls, found by the names the window gives them, for every test that reads or
+// clicks them.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Lookup.h"
+#include "platform/Picture.h"
+
+namespace valimbo::test {
+
+inline ui::TImage& CasePicture(const QWidget& form, int slot) {
+    return ui::FindControl<ui::TImage>(form, ui::NumberedName("Image", slot));
+}
+inline ui::TImage& PlayerCase(const QWidget& form) {
+    return ui::FindControl<ui::TImage>(form, "pl");
+}
+inline ui::TLabel& PrizeLabel(const QWidget& form, int slot) {
+    return ui::FindControl<ui::TLabel>(form, ui::NumberedName("Label", slot));
+}
+inline ui::TLabel& BoardEntry(const QWidget& form, int k) {
+    return ui::FindControl<ui::TLabel>(form, ui::NumberedName("q", k));
+}
+inline ui::TLabel& PickPrompt(const QWidget& form) {
+    return ui::FindControl<ui::TLabel>(form, "Label23");
+}
+// "New game", "About..." and "Exit" are buttons 1 to 3.
+inline ui::TButton& Button(const QWidget& form, int n) {
+    return ui::FindControl<ui::TButton>(form, ui::NumberedName("Button", n));
+}
+
+}  // namespace valimbo::test
