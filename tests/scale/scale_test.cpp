@@ -22,6 +22,7 @@
 #include "platform/Lookup.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
+#include "support/MainWindowControls.h"
 
 namespace valimbo::test {
 namespace {
@@ -86,8 +87,8 @@ protected:
         ASSERT_GT(scale, 1) << "the screen is not scaled";
     }
 
-    TImage& Image(int slot) const { return ui::FindControl<TImage>(form, ui::NumberedName("Image", slot)); }
-    TImage& Pl() const { return ui::FindControl<TImage>(form, "pl"); }
+    TImage& Image(int slot) const { return CasePicture(form, slot); }
+    TImage& Pl() const { return PlayerCase(form); }
 
     // The window in screen pixels.
     QImage Screen() { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -283,7 +284,7 @@ TEST_F(ScaledBoard, ThePlayersCaseCarriesThePickAtTheScreensPixels) {
     EXPECT_EQ(Pl().PictureAt(scale), picked) << "the player's case holds a copy of its own";
 
     // A vertical case: the player's case stands upright, at the screen's pixels too.
-    Click(ui::FindControl<QWidget>(form, "Button1"));
+    Click(Button(form, 1));
     Click(Image(15));
     ASSERT_TRUE(Pl().isVisible());
     EXPECT_EQ(Pl().geometry(), QRect(248, 272, 32, 46));
@@ -309,10 +310,9 @@ TEST(ScreenChange, RepaintsTheCasesAtTheNewScale) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_EQ(form.screen(), *plain);
-    TImage& image = ui::FindControl<TImage>(form, "Image2");
-    TImage& pl = ui::FindControl<TImage>(form, "pl");
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
-                      ui::FindControl<TImage>(form, "Image12").geometry().center());
+    TImage& image = CasePicture(form, 2);
+    TImage& pl = PlayerCase(form);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, CasePicture(form, 12).geometry().center());
     ASSERT_TRUE(pl.isVisible());
     const int own = pl.text().toInt();
     // Two numbers on one case: the first one's slivers stay at 1x.
@@ -337,7 +337,7 @@ TEST(ScreenChange, RepaintsTheCasesAtTheNewScale) {
         TwisterRandom other(1);
         TForm1 fresh(other);
         fresh.PaintFaceNumber(slot, face);
-        return ui::FindControl<TImage>(fresh, ui::NumberedName("Image", slot)).PictureAt(2);
+        return CasePicture(fresh, slot).PictureAt(2);
     };
     EXPECT_EQ(image.PictureAt(2), freshWith(2, number));
     EXPECT_EQ(pl.PictureAt(2), freshWith(12, own));
