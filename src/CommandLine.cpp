@@ -44,7 +44,7 @@ QString Complaint(const QString& program, const QString& what) {
 // Why value is no seed, or an empty string when it is one.
 QString SeedFault(const QString& value, std::uint32_t& seed) {
     if (value.isEmpty()) return QStringLiteral("empty");
-    if (value.startsWith(u'-')) return QStringLiteral("negative");
+    if (value.size() > 1 && value[0] == u'-' && value[1].isDigit()) return QStringLiteral("negative");
     qsizetype digits = 0;
     while (digits < value.size() && value[digits] >= u'0' && value[digits] <= u'9') ++digits;
     if (digits == 0) return QStringLiteral("not a number");

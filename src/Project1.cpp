@@ -44,8 +44,7 @@ int main(int argc, char* argv[]) {
     valimbo::TwisterRandom random(options.seed ? *options.seed : valimbo::ClockSeed());
     TForm1 form(random);
     form.show();
-    // Without a window manager nothing else gives the window the keyboard. A Wayland client may
-    // not take it, and Qt warns when asked.
-    if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) form.activateWindow();
+    // Without a window manager nothing else gives the window the keyboard.
+    form.activateWindow();
     return QApplication::exec();
 }

@@ -51,6 +51,7 @@ done <<'TABLE'
 --help=yes|unexpected value after '--help'
 --seed abc|invalid value 'abc' for --seed: not a number (a seed is a number from 0 to 4294967295)
 --seed -1|invalid value '-1' for --seed: negative (a seed is a number from 0 to 4294967295)
+--seed -x|invalid value '-x' for --seed: not a number (a seed is a number from 0 to 4294967295)
 --seed 42x|invalid value '42x' for --seed: characters after the number (a seed is a number from 0 to 4294967295)
 --seed 4294967296|invalid value '4294967296' for --seed: out of range (a seed is a number from 0 to 4294967295)
 --seed 184467440737095516160|invalid value '184467440737095516160' for --seed: out of range (a seed is a number from 0 to 4294967295)

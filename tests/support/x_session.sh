@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sourced by every test script that needs a desktop: an X server of its own, optionally a window manager
 # and an accessibility bus on it, the game with its main window found at its place, screenshots, and where
-# the main window's controls lie. start_x first; everything started here ends with the script.
+# the main window's controls lie; or a Wayland compositor instead of the X server. start_x (or
+# start_wayland) first; everything started here ends with the script.
 
 work=$(mktemp -d /tmp/valimbo-x.XXXXXX)
 player=""
@@ -53,6 +54,17 @@ private_runtime_dir() {
     [ -d "$XDG_RUNTIME_DIR" ] || mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
+# Should the script be killed (as ctest does on a time-out), the session goes with it.
+watch_session() {
+    [ -z "$watchdog" ] || return 0
+    (
+        while kill -0 $$ 2>/dev/null; do sleep 1; done
+        xargs -r kill <"$work/session.pids" || true
+        rm -rf "$work"
+    ) </dev/null >/dev/null 2>&1 &
+    watchdog=$!
+}
+
 x_display_written() {
     grep -q . "$work/display" 2>/dev/null && return 0
     kill -0 "$1" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -68,19 +80,33 @@ start_x() {
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb=$!
     keep_with_session "$xvfb"
-    if [ -z "$watchdog" ]; then
-        # Should the script be killed (as ctest does on a time-out), the session goes with it.
-        (
-            while kill -0 $$ 2>/dev/null; do sleep 1; done
-            xargs -r kill <"$work/session.pids" || true
-            rm -rf "$work"
-        ) </dev/null >/dev/null 2>&1 &
-        watchdog=$!
-    fi
+    watch_session
     wait_for "Xvfb giving its display number" x_display_written "$xvfb"
     DISPLAY=":$(tr -d '\n' <"$work/display")"
     export DISPLAY
     private_runtime_dir
+}
+
+compositor_ready() {
+    weston-info 2>/dev/null | grep -q "interface: 'xdg_wm_base'" && return 0
+    kill -0 "$1" 2>/dev/null || fail "weston did not start: $(cat "$work/weston.log")"
+    return 1
+}
+
+# start_wayland: a Wayland compositor without a screen (weston's headless backend, drawing in memory
+# so that weston-screenshooter can take the screen) on a socket of its own in a private
+# XDG_RUNTIME_DIR, with WAYLAND_DISPLAY exported and DISPLAY unset, offering windows once this returns.
+start_wayland() {
+    local weston
+    private_runtime_dir
+    unset DISPLAY
+    export WAYLAND_DISPLAY=valimbo-wayland
+    weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 \
+        --no-config --debug </dev/null >"$work/weston.log" 2>&1 &
+    weston=$!
+    keep_with_session "$weston"
+    watch_session
+    wait_for "weston offering windows" compositor_ready "$weston"
 }
 
 # A window manager names its check window on the root once it has taken the screen over.
