@@ -47,6 +47,14 @@ QRect Scaled(const QRect& logical, qreal scale) {
     return QRectF(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale).toAlignedRect();
 }
 
+// The screen pixels wholly inside a logical rectangle; Scaled gives those it touches at all.
+QRect Within(const QRect& logical, qreal scale) {
+    const QRectF exact(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale);
+    return QRect(QPoint(static_cast<int>(std::ceil(exact.left())), static_cast<int>(std::ceil(exact.top()))),
+                 QPoint(static_cast<int>(std::floor(exact.right())) - 1,
+                        static_cast<int>(std::floor(exact.bottom())) - 1));
+}
+
 // The screen pixel at the centre of a logical pixel; where the centre falls between two, the one
 // nearer the origin.
 int Centre(int logical, qreal scale) {
@@ -149,17 +157,19 @@ void ExpectCaseDrawnToTheDesign(const QImage& screen, const QRect& under, QSize 
     EXPECT_EQ(at(Centre(6, 5, scale)), Face);
     EXPECT_EQ(at(Centre(logical.width() - 6, logical.height() - 7, scale)), Face);
 
-    // The white square (10, 10) to (27, 27), to the screen pixel.
-    const QRect square = Scaled(QRect(10, 10, 18, 18), scale);
-    for (const int along : {square.top(), square.center().y(), square.bottom()}) {
+    // The white square (10, 10) to (27, 27), to the screen pixel: a screen pixel that its edge
+    // crosses may go either way.
+    const QRect square = Within(QRect(10, 10, 18, 18), scale);
+    const QRect touched = Scaled(QRect(10, 10, 18, 18), scale);
+    for (const int along : {square.top(), square.bottom()}) {  // rows the number's ink never reaches
         EXPECT_EQ(at({square.left(), along}), White) << "row " << along;
-        EXPECT_NE(at({square.left() - 1, along}), White) << "row " << along;
+        EXPECT_NE(at({touched.left() - 1, along}), White) << "row " << along;
     }
     for (const int along : {square.left(), square.center().x()}) {
         EXPECT_EQ(at({along, square.top()}), White) << "column " << along;
-        EXPECT_NE(at({along, square.top() - 1}), White) << "column " << along;
+        EXPECT_NE(at({along, touched.top() - 1}), White) << "column " << along;
         EXPECT_EQ(at({along, square.bottom()}), White) << "column " << along;
-        EXPECT_NE(at({along, square.bottom() + 1}), White) << "column " << along;
+        EXPECT_NE(at({along, touched.bottom() + 1}), White) << "column " << along;
     }
 }
 
@@ -219,10 +229,12 @@ TEST_F(ScaledBoard, FaceNumbersFollowTheRuleAtTheScreensPixels) {
         const bool horizontal = face.slot <= 11;
         const int width = metrics.horizontalAdvance(QString::number(face.number));
         const QRect cell((horizontal ? 23 : 16) - width / 2, horizontal ? 10 : 15, width, metrics.height());
-        // A cell edge between two screen pixels may fall either way.
+        // An edge that crosses a screen pixel may go either way, and the text's own cell at the
+        // finer grain may end a screen pixel off its width in logical pixels.
         const QRect outer = Scaled(cell, scale).adjusted(-1, -1, 1, 1);
-        const QRect inner = Scaled(cell, scale).adjusted(1, 1, -1, -1);
-        const QRect square = Scaled(QRect(10, 10, 18, 18), scale);
+        const QRect inner = Within(cell, scale);
+        const QRect square = Within(QRect(10, 10, 18, 18), scale);
+        const QRect squareReach = Scaled(QRect(10, 10, 18, 18), scale);
         const QImage painted = image.PictureAt(scale);
         ASSERT_EQ(painted.size(), Under(image).size());
         QRect ink;
@@ -231,7 +243,7 @@ TEST_F(ScaledBoard, FaceNumbersFollowTheRuleAtTheScreensPixels) {
         for (int y = 0; y < painted.height(); ++y) {
             for (int x = 0; x < painted.width(); ++x) {
                 const QRgb pixel = painted.pixel(x, y);
-                if (!square.contains(x, y) && !outer.contains(x, y)) {
+                if (!squareReach.contains(x, y) && !outer.contains(x, y)) {
                     changedOutside += qAlpha(pixel) != 0 && pixel != green;
                     continue;
                 }

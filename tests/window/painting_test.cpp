@@ -110,7 +110,7 @@ TEST_F(Pictures, ShowTheWindowAtExactlyTheirKeyColouredPixels) {
 // On a scaled screen a case shows its picture drawn for that scale pixel for pixel, nothing
 // smoothed or stretched, with the window showing through only at its key-coloured corners.
 TEST_F(Pictures, StayCrispOnAScaledScreen) {
-    for (const qreal scale : {2.0, 1.5}) {
+    for (const qreal scale : {2.0, 1.5, 1.25, 3.0}) {
         for (ui::TImage* image : {&Image(1), &Image(12)}) {
             SCOPED_TRACE(::testing::Message() << image->objectName().toStdString() << " at " << scale);
             const QImage picture = image->PictureAt(scale);
