@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -72,17 +73,21 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
     return static_cast<bool>(file);
 }
 
+// A scale other than 1 draws the pictures as a screen of that scale shows them (for the icons).
+std::optional<double> ScaleArgument(int argc, char** argv) {
+    if (argc == 2) return 1;
+    if (argc != 3) return std::nullopt;
+    char* end = nullptr;
+    const double scale = std::strtod(argv[2], &end);
+    if (*end != '\0' || !(scale >= 1 && scale <= 16)) return std::nullopt;
+    return scale;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A scale other than 1 draws the pictures as a screen of that scale shows them (for the icons).
-    double scale = 1;
-    if (argc == 3) {
-        char* end = nullptr;
-        scale = std::strtod(argv[2], &end);
-        if (*end != '\0' || !(scale >= 1 && scale <= 16)) argc = 0;
-    }
-    if (argc != 2 && argc != 3) {
+    const std::optional<double> scale = ScaleArgument(argc, argv);
+    if (!scale) {
         std::fprintf(stderr, "usage: draw_cases OUTPUT_DIRECTORY [SCALE from 1 to 16]\n");
         return 2;
     }
@@ -95,7 +100,7 @@ int main(int argc, char** argv) {
     }
     for (const CaseFile& file : kCases) {
         const std::filesystem::path path = dir / file.name;
-        if (!WriteFile(path, EncodeBmp(valimbo::art::DrawCase(file.kind, scale)))) {
+        if (!WriteFile(path, EncodeBmp(valimbo::art::DrawCase(file.kind, *scale)))) {
             std::fprintf(stderr, "draw_cases: cannot write %s\n", path.c_str());
             return 1;
         }
