@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <chrono>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Summary.h"
@@ -168,15 +170,18 @@ int main(int argc, char** argv) {
         return figures->counters.at("median us") * 1e3;
     };
     constexpr double Goal = 1e6;  // nanoseconds
+    // On a scaled screen (QT_SCALE_FACTOR) the rows say at which scale they were measured.
+    const qreal scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const std::string at = scale == 1 ? "" : ", scale " + QString::number(scale).toStdString();
     if (const auto deal = median("BM_NewGameClick")) {
-        PrintRow("window: New game click to repainted window, median", Duration(*deal), "1 ms (the goal)",
-                 *deal / Goal, 1.0);
+        PrintRow("window: New game click to repainted window, median" + at, Duration(*deal),
+                 "1 ms (the goal)", *deal / Goal, 1.0);
     }
     if (const auto call = median("BM_NewGameCall")) {
-        PrintRow("window: of it NewGame's handler alone, median", Duration(*call), "-", {}, {});
+        PrintRow("window: of it NewGame's handler alone, median" + at, Duration(*call), "-", {}, {});
     }
     if (const auto open = median("BM_OpeningClick")) {
-        PrintRow("window: opening click to repainted window, median", Duration(*open), "-", {}, {});
+        PrintRow("window: opening click to repainted window, median" + at, Duration(*open), "-", {}, {});
     }
     if (const auto move = median("BM_FocusMoveKey")) {
         PrintRow("window: key moving the focus to repainted window, median", Duration(*move),

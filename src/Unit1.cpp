@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include <QColor>
-#include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
@@ -10,6 +9,7 @@
 
 #include "AppInfo.h"
 #include "BoardFocus.h"
+#include "CasePictures.h"
 #include "Layout.h"
 #include "Unit2.h"
 #include "platform/Button.h"
@@ -21,6 +21,7 @@
 #include "platform/WindowAccessible.h"
 
 using valimbo::CaseCount;
+using valimbo::art::CaseKind;
 using valimbo::ui::FindControl;
 using valimbo::ui::NumberedName;
 using valimbo::ui::TButton;
@@ -31,11 +32,11 @@ namespace {
 
 namespace layout = valimbo::layout;
 
-TImage& AddCase(QWidget& owner, const QString& name, const QPoint& place, const QImage& bitmap) {
+TImage& AddCase(QWidget& owner, const QString& name, const QPoint& place, CaseKind kind) {
     auto* image = new TImage(&owner);
     image->setObjectName(name);
     image->move(place);
-    image->SetPicture(bitmap);
+    valimbo::ui::SetCasePicture(*image, kind);
     return *image;
 }
 
@@ -82,17 +83,14 @@ TForm1::TForm1(valimbo::Random& random, QWidget* parent) : QWidget(parent), game
 
 // Creation order is drawing order: where controls overlap, the later one is on top.
 void TForm1::CreateControls() {
-    const QImage horizontal = valimbo::ui::BuiltInBitmap(":/resources/case_horizontal.bmp");
-    const QImage vertical = valimbo::ui::BuiltInBitmap(":/resources/case_vertical.bmp");
-
     const auto connectClick = [this](TImage& image) {
         connect(&image, &TImage::clicked, this, [this, &image] { Image1Click(image); });
     };
     for (int slot = 1; slot <= CaseCount; ++slot) {
         connectClick(AddCase(*this, NumberedName("Image", slot), layout::CasePlace(slot),
-                             slot <= layout::TopRowSlots ? horizontal : vertical));
+                             slot <= layout::TopRowSlots ? CaseKind::kHorizontal : CaseKind::kVertical));
     }
-    pl = &AddCase(*this, "pl", layout::PlayerCasePlace, horizontal);
+    pl = &AddCase(*this, "pl", layout::PlayerCasePlace, CaseKind::kHorizontal);
     pl->SetTag(valimbo::PlayerCaseTag);
     connectClick(*pl);
 
@@ -185,7 +183,8 @@ void TForm1::SetCaseTag(int slot, int tag) {
 // white cell, centred on the face. Nothing else of an earlier number is erased.
 void TForm1::PaintFaceNumber(int slot, int number) {
     const bool horizontal = slot <= layout::TopRowSlots;
-    Image(slot).PaintOnPicture([&](QPainter& canvas) {
+    // Kept by the picture, which paints it again on a screen of another scale.
+    Image(slot).PaintOnPicture([horizontal, number](QPainter& canvas) {
         canvas.fillRect(QRect(10, 10, 18, 18), Qt::white);
         QFont digits = valimbo::ui::DesignFont("Arial", 11, true);
         // Every font has the digits: no fallback fonts need looking for, which would be a sixth of
@@ -228,7 +227,7 @@ void TForm1::HideBoardEntry(int k) {
 void TForm1::TakePlayerPicture(int tag) {
     for (int slot = 1; slot <= CaseCount; ++slot) {
         if (const TImage& image = Image(slot); image.Tag() == tag) {
-            pl->SetPicture(image.Picture());
+            pl->SetPicture(image);
             pl->setText(image.text());
             return;
         }

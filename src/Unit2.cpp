@@ -1,6 +1,5 @@
 #include "Unit2.h"
 
-#include <QImage>
 #include <QKeyEvent>
 #include <QRect>
 #include <QShowEvent>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "AppInfo.h"
+#include "CasePictures.h"
 #include "ZavriURLLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
@@ -30,7 +30,7 @@ struct Control {
     Kind kind;
     const char* name;
     QRect box;                       // a self-sizing control takes only its top-left from it
-    QString content;                 // the caption, or a picture's resource
+    QString content = {};            // the caption; the picture is the horizontal case
     std::optional<QFont> font = {};  // the window's font when empty
     QColor fontColor = Qt::black;
     bool autoSize = true;
@@ -89,10 +89,7 @@ std::vector<Control> Controls() {
          .content = "Valimbo",
          .font = DesignFont("Verdana", 27, true),
          .fontColor = Navy},
-        {.kind = Kind::Picture,
-         .name = "Image1",
-         .box = {8, 16, 46, 32},
-         .content = ":/resources/case_horizontal.bmp"},
+        {.kind = Kind::Picture, .name = "Image1", .box = {8, 16, 46, 32}},
         {.kind = Kind::Label,
          .name = "Label1",
          .box = {120, 56, 83, 18},
@@ -104,7 +101,7 @@ std::vector<Control> Controls() {
 QWidget& Place(QWidget& panel, const Control& control) {
     if (control.kind == Kind::Picture) {
         auto* picture = new TImage(&panel);
-        picture->SetPicture(BuiltInBitmap(control.content));
+        SetCasePicture(*picture, art::CaseKind::kHorizontal);
         picture->move(control.box.topLeft());
         return *picture;
     }

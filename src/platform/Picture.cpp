@@ -8,6 +8,20 @@
 
 namespace valimbo::ui {
 
+namespace {
+
+// Each of a screen's pixels takes the colour of the bitmap's pixel under its centre.
+QImage Enlarged(const QImage& bitmap, qreal scale) {
+    QImage enlarged =
+        SeeThrough(bitmap.scaled(qRound(bitmap.width() * scale), qRound(bitmap.height() * scale),
+                                 Qt::IgnoreAspectRatio, Qt::FastTransformation))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    enlarged.setDevicePixelRatio(scale);
+    return enlarged;
+}
+
+}  // namespace
+
 // Read as BMP, not guessed: guessing asks every image plug-in whether it reads the file, which loads
 // them all, about half a millisecond of the program's start.
 QImage BuiltInBitmap(const QString& resource) {
@@ -18,45 +32,85 @@ QImage BuiltInBitmap(const QString& resource) {
     return bitmap;
 }
 
+QImage SeeThrough(const QImage& bitmap) {
+    QImage shown = bitmap.convertToFormat(QImage::Format_ARGB32);
+    if (shown.isNull()) return shown;
+    const QRgb key = bitmap.pixel(0, bitmap.height() - 1);
+    const int width = shown.width();
+    const int height = shown.height();
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return shown;
+}
+
 TImage::TImage(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
     hide();
 }
 
-void TImage::SetPicture(const QImage& bitmap) {
+void TImage::SetPicture(const QImage& bitmap, Art art) {
     bitmap_ = bitmap.convertToFormat(QImage::Format_RGB32);
+    art_ = std::move(art);
+    painted_ = {};
+    fine_ = {};
     PictureChanged();
 }
 
-void TImage::PaintOnPicture(const std::function<void(QPainter&)>& paint) {
+void TImage::SetPicture(const TImage& other) {
+    bitmap_ = other.bitmap_;
+    shown_ = other.shown_;
+    art_ = other.art_;
+    painted_ = other.painted_;
+    fine_ = other.fine_;
+    resize(bitmap_.size());
+    update();
+}
+
+QImage TImage::PictureAt(qreal scale) const {
+    if (scale <= 1) return shown_;
+    if (!fine_.isNull() && fine_.devicePixelRatio() == scale) return fine_;
+    QImage picture = art_ ? art_(scale) : Enlarged(bitmap_, scale);
+    if (painted_) {
+        QPainter painter(&picture);
+        painted_(painter);
+    }
+    return picture;
+}
+
+void TImage::PaintOnPicture(Paint paint) {
     {
         QPainter painter(&bitmap_);
         paint(painter);
     }
+    if (!fine_.isNull()) {
+        QPainter painter(&fine_);
+        paint(painter);
+    }
+    painted_ = std::move(paint);
     PictureChanged();
 }
 
 void TImage::PictureChanged() {
-    shown_ = bitmap_.convertToFormat(QImage::Format_ARGB32);
-    if (!shown_.isNull()) {
-        const QRgb key = bitmap_.pixel(0, bitmap_.height() - 1);
-        const int width = shown_.width();
-        const int height = shown_.height();
-        for (int y = 0; y < height; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-            for (int x = 0; x < width; ++x) {
-                if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
-            }
-        }
-    }
+    shown_ = SeeThrough(bitmap_);
     resize(bitmap_.size());
     update();
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-    // Without smooth transforms, a scaled screen enlarges the pixels by nearest neighbour.
     QPainter painter(this);
-    painter.drawImage(rect(), shown_);
+    // The scale of what is painted on, which for a grab or a render can differ from the screen's.
+    const qreal scale = painter.deviceTransform().m11();
+    if (scale <= 1) {
+        painter.drawImage(rect(), shown_);
+    } else {
+        // A screen of a new scale (the window moved to another) starts from the art again.
+        if (fine_.isNull() || fine_.devicePixelRatio() != scale) fine_ = PictureAt(scale);
+        painter.drawImage(QPointF(0, 0), fine_);
+    }
     if (hasFocus()) PaintFocusMark(painter);
 }
 

@@ -1,6 +1,7 @@
 // A picture control: shows its own copy of a bitmap at the bitmap's size, with the key colour
-// (the bitmap's bottom-left pixel) see-through, carries a tag and reports clicks. Given a focus
-// policy, it shows a focus mark over the picture, and Space, Return and Enter click it.
+// (the bitmap's bottom-left pixel) see-through, carries a tag and reports clicks. On a scaled
+// screen it shows its art drawn for that scale, with what was painted on it painted at that scale.
+// Given a focus policy, it shows a focus mark over the picture, and Space, Return and Enter click it.
 #pragma once
 
 #include <QAbstractButton>
@@ -14,17 +15,31 @@ namespace valimbo::ui {
 // One of the program's built-in BMP pictures; a missing one stops the program.
 QImage BuiltInBitmap(const QString& resource);
 
+// The bitmap as shown: ARGB32, its key colour (the bottom-left pixel's) see-through.
+QImage SeeThrough(const QImage& bitmap);
+
 class TImage : public QAbstractButton {
     Q_OBJECT
 
 public:
+    // The picture for a screen of a scale above 1: its key colour see-through as SeeThrough makes it,
+    // Format_ARGB32_Premultiplied, with that device pixel ratio.
+    using Art = std::function<QImage(qreal scale)>;
+    using Paint = std::function<void(QPainter&)>;
+
     explicit TImage(QWidget* parent);
 
-    // Takes a copy of bitmap and resizes to it, keeping the top-left corner.
-    void SetPicture(const QImage& bitmap);
+    // Takes a copy of bitmap and resizes to it, keeping the top-left corner. Without art, a scaled
+    // screen shows the bitmap enlarged pixel by pixel.
+    void SetPicture(const QImage& bitmap, Art art = {});
+    // Takes a copy of another control's picture at every scale, with what was painted on it.
+    void SetPicture(const TImage& other);
+    // The bitmap at 1x, RGB32.
     const QImage& Picture() const { return bitmap_; }
-    // Draws on the picture's own copy of the bitmap.
-    void PaintOnPicture(const std::function<void(QPainter&)>& paint);
+    // The picture as a screen of that scale shows it: at 1 or less, SeeThrough(Picture()).
+    QImage PictureAt(qreal scale) const;
+    // Draws on the picture's own copy of the bitmap, in logical pixels, and at the screen's scale.
+    void PaintOnPicture(Paint paint);
 
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
@@ -42,6 +57,11 @@ private:
 
     QImage bitmap_;  // RGB32, as loaded and painted on
     QImage shown_;   // the bitmap with its key colour made transparent
+    Art art_;
+    // The last paint since the picture was set: a new scale starts from the art with only this on it.
+    Paint painted_;
+    // At the scale last shown above 1 (its device pixel ratio), with all painted since; else null.
+    QImage fine_;
     int tag_ = 0;
 };
 

@@ -107,26 +107,31 @@ TEST_F(Pictures, ShowTheWindowAtExactlyTheirKeyColouredPixels) {
     EXPECT_GT(keyPixels, 0);
 }
 
-// On a screen scaled by two, every pixel of a case is a solid 2 x 2 block.
+// On a scaled screen a case shows its picture drawn for that scale pixel for pixel, nothing
+// smoothed or stretched, with the window showing through only at its key-coloured corners.
 TEST_F(Pictures, StayCrispOnAScaledScreen) {
-    for (ui::TImage* image : {&Image(1), &Image(12)}) {
-        QPixmap screen(2 * image->size());
-        screen.setDevicePixelRatio(2);
-        screen.fill(Cream);
-        image->render(&screen);
-        const QImage shown = screen.toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage bitmap = image->Picture();
-        const QRgb key = bitmap.pixel(0, bitmap.height() - 1);
-        int blurred = 0;
-        for (int y = 0; y < bitmap.height(); ++y) {
-            for (int x = 0; x < bitmap.width(); ++x) {
-                const QColor expected = bitmap.pixel(x, y) == key ? Cream : bitmap.pixelColor(x, y);
-                for (const QPoint& offset : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
-                    blurred += shown.pixelColor(2 * QPoint(x, y) + offset) != expected;
+    for (const qreal scale : {2.0, 1.5, 1.25, 3.0}) {
+        for (ui::TImage* image : {&Image(1), &Image(12)}) {
+            SCOPED_TRACE(::testing::Message() << image->objectName().toStdString() << " at " << scale);
+            const QImage picture = image->PictureAt(scale);
+            ASSERT_EQ(picture.size(), (QSizeF(image->size()) * scale).toSize());
+            QPixmap screen(picture.size());
+            screen.setDevicePixelRatio(scale);
+            screen.fill(Cream);
+            image->render(&screen);
+            const QImage shown = screen.toImage().convertToFormat(QImage::Format_RGB32);
+            int differing = 0;
+            int seeThrough = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QRgb pixel = picture.pixel(x, y);
+                    seeThrough += qAlpha(pixel) == 0;
+                    differing += shown.pixel(x, y) != (qAlpha(pixel) == 0 ? Cream.rgb() : pixel);
                 }
             }
+            EXPECT_EQ(differing, 0);
+            EXPECT_GT(seeThrough, 0);
         }
-        EXPECT_EQ(blurred, 0) << image->objectName().toStdString();
     }
 }
 

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The real program on an X server at QT_SCALE_FACTOR=2, dealt with a fixed seed: the window at twice
+# its place and size, and each case's number drawn at the screen's pixels, not as the 1x glyphs
+# doubled; then "Exit". Usage: scale_test.sh GAME CAPTION. With VALIMBO_SHOTS=DIR, keeps the
+# screenshot of the board's top-left corner there as scale-2.png.
+set -euo pipefail
+
+game=$1
+caption=$2
+scale=2
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
+start_x 2048x1536x24
+game_place="$((254 * scale)),$((97 * scale)) $((577 * scale)) x $((576 * scale))"
+start_game "$caption" env QT_SCALE_FACTOR=$scale "$game" --seed 13
+
+# The white square of a case's number, (10, 10) to (27, 27) in the case, in screen pixels.
+square() {
+    local x y shape
+    read -r x y shape < <(case_place "$1")
+    convert "$shot" -crop "$((18 * scale))x$((18 * scale))+$((left + (x + 10) * scale))+$((top + (y + 10) * scale))" \
+        +repage "$work/square-$1.png"
+}
+# Dark pixels in the square.
+ink() { convert "$work/square-$1.png" -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:; }
+white_corner() {
+    [ "$(convert "$work/square-$1.png" -format '%[fx:p{0,0}.r+p{0,0}.g+p{0,0}.b==3]' info:)" = 1 ]
+}
+# The square's pixels that differ from it sampled once per logical pixel and enlarged again: none
+# for a 1x picture doubled.
+finer_than_logical() {
+    convert "$work/square-$1.png" -sample "$((100 / scale))%" -sample "$((100 * scale))%" "$work/doubled-$1.png"
+    compare -metric AE "$work/square-$1.png" "$work/doubled-$1.png" null: 2>&1 || true
+}
+numbered() { square "$1" && white_corner "$1" && [ "$(ink "$1")" -gt $((5 * scale * scale)) ]; }
+all_numbered() {
+    local n
+    for n in 1 11 12 22; do numbered "$n" || return 1; done
+}
+
+until_seen "the dealt board at scale $scale" all_numbered
+for n in 1 11 12 22; do
+    split=$(finer_than_logical "$n")
+    [ "$split" -gt 0 ] || fail "case $n's number is the 1x glyphs doubled"
+    echo "case $n: $(ink "$n") dark pixels, $split of its square's pixels finer than a logical pixel"
+done
+if [ -n "${VALIMBO_SHOTS:-}" ]; then
+    convert "$shot" -crop "$((200 * scale))x$((64 * scale))+$left+$top" +repage "$VALIMBO_SHOTS/scale-$scale.png"
+fi
+
+# "Exit" at its place, twice as far from the corner.
+xdotool mousemove --window "$main" $(((176 + 37) * scale)) $((556 * scale)) click 1
+wait_for "the game ending after \"Exit\"" game_ended
+status=0
+wait "$player" || status=$?
+player=""
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+echo "PASS"
