@@ -29,9 +29,5 @@ keep_shot focus-mark
 
 # Shift+Tab from the board is "Exit", and Return presses it.
 xdotool key shift+Tab Return
-wait_for "the game ending after \"Exit\" by keys" game_ended
-status=0
-wait "$player" || status=$?
-player=""
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+ends_cleanly_after '"Exit" by keys'
 echo "PASS: whole games by keys alone, as a screen reader hears them"

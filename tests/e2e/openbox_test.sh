@@ -4,12 +4,12 @@
 # manager (Motif hints without minimise or maximise, boxes transient for the main window and modal, a
 # frameless About window centred on the main window's frame); and closing as a user does, by Alt+F4
 # and by the frame's close button, with and without a question or the About window up.
-# Usage: openbox_test.sh GAME CAPTION WM_STATE. With VALIMBO_SHOTS=DIR, keeps its screenshots there.
+# Usage: openbox_test.sh GAME CAPTION WM-MESSAGE. With VALIMBO_SHOTS=DIR, keeps its screenshots there.
 set -euo pipefail
 
 game=$1
 caption=$2
-wm_state=$3
+wm_message=$3
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
 start_x
@@ -26,9 +26,9 @@ state_has() { xprop -id "$1" _NET_WM_STATE | grep -qw "$2"; }
 # openbox has handled every request and event sent before this, once it has handled a state change
 # asked now and taken it back.
 wm_caught_up() {
-    "$wm_state" "$main" add _NET_WM_STATE_ABOVE
+    "$wm_message" "$main" add _NET_WM_STATE_ABOVE
     wait_for "openbox keeping the main window above" state_has "$main" _NET_WM_STATE_ABOVE
-    "$wm_state" "$main" remove _NET_WM_STATE_ABOVE
+    "$wm_message" "$main" remove _NET_WM_STATE_ABOVE
     wait_for "openbox no longer keeping the main window above" eval "! state_has $main _NET_WM_STATE_ABOVE"
 }
 
@@ -78,7 +78,7 @@ keep_shot openbox-main
 
 # Resizing by a program, maximising by a pager and by a double click on the title bar change nothing.
 xdotool windowsize "$main" 800 700
-"$wm_state" "$main" add _NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ
+"$wm_message" "$main" add _NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ
 xdotool mousemove $((outer_left + 100)) $((outer_top + 9)) click --repeat 2 --delay 80 1
 wm_caught_up
 [ "$(geometry_of "$main")" = "$left $top $width $height" ] ||
@@ -159,18 +159,10 @@ until_seen "the board unchanged after the About window" dealt
 main_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]; }
 wait_for "the main window active again" main_active
 xdotool key alt+F4
-wait_for "the game ending after Alt+F4" game_ended
-status=0
-wait "$player" || status=$?
-player=""
-[ "$status" -eq 0 ] || fail "the game ended with status $status after Alt+F4"
+ends_cleanly_after Alt+F4
 
 # The frame's close button does the same.
 start_game "$caption" "$game" --seed 42
 click_close_button
-wait_for "the game ending after the close button" game_ended
-status=0
-wait "$player" || status=$?
-player=""
-[ "$status" -eq 0 ] || fail "the game ended with status $status after the close button"
+ends_cleanly_after 'the close button'
 echo "PASS"

@@ -50,9 +50,5 @@ fi
 
 # "Exit" at its place, twice as far from the corner.
 xdotool mousemove --window "$main" $(((176 + 37) * scale)) $((556 * scale)) click 1
-wait_for "the game ending after \"Exit\"" game_ended
-status=0
-wait "$player" || status=$?
-player=""
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+ends_cleanly_after '"Exit"'
 echo "PASS"

@@ -108,10 +108,6 @@ keep_shot wayland-about
 wait_for "the About window gone" requested "xdg_toplevel@$about_toplevel.destroy()"
 
 /usr/bin/python3 "$atspi" press "$VALIMBO_NAME" Exit
-wait_for "the game ending after \"Exit\"" game_ended
-status=0
-wait "$player" || status=$?
-player=""
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+ends_cleanly_after '"Exit"'
 if grep -v '^\[' "$protocol" >"$work/messages"; then fail "the game said more than the protocol: $(cat "$work/messages")"; fi
 echo "PASS"

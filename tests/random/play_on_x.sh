@@ -7,12 +7,12 @@
 # responsive ("New game" now and then must deal a board the screen shows) and exit 0 on "Exit" and on
 # the close box. The links go to an opener that fails. Then: the links with no opener at all, and the
 # close box while a modal window is up.
-# Usage: play_on_x.sh GAME CAPTION CLOSE-WINDOW. VALIMBO_SEED replays another run.
+# Usage: play_on_x.sh GAME CAPTION WM-MESSAGE. VALIMBO_SEED replays another run.
 set -euo pipefail
 
 game=$1
 caption=$2
-close_window=$3
+wm_message=$3
 seed=${VALIMBO_SEED:-4242}
 max_events=400
 
@@ -116,7 +116,7 @@ answer_modal() {
         2) note "about: click"; click_at "$id" $((RANDOM % 300)) $((30 + RANDOM % 120)) ;;
         3) key=${keys[RANDOM % ${#keys[@]}]}; note "about: key $key"; xdotool key "$key" ;;
         4) note "about: click the main window behind"; click_slot $((RANDOM % 23)) ;;
-        5) note "about: the main window's close box"; "$close_window" "$main"; refused=$((refused + 1)) ;;
+        5) note "about: the main window's close box"; "$wm_message" "$main" close; refused=$((refused + 1)) ;;
         *) note "about: [X]"; click_at "$id" $((316 + RANDOM % 30)) $((5 + RANDOM % 18)); abouts=$((abouts + 1)) ;;
         esac
         return 0
@@ -130,8 +130,8 @@ answer_modal() {
     2) note "box \"$name\": Space"; xdotool key space ;;
     3) note "box \"$name\": Tab"; xdotool key Tab ;;
     4 | 5) note "box \"$name\": click"; click_at "$id" $((RANDOM % width)) $((height / 2 + RANDOM % (height / 2))) ;;
-    6) note "box \"$name\": its close box"; "$close_window" "$id" ;;
-    7) note "box \"$name\": the main window's close box"; "$close_window" "$main"; refused=$((refused + 1)) ;;
+    6) note "box \"$name\": its close box"; "$wm_message" "$id" close ;;
+    7) note "box \"$name\": the main window's close box"; "$wm_message" "$main" close; refused=$((refused + 1)) ;;
     *) note "box \"$name\": click the main window behind"; click_slot $((RANDOM % 23)) ;;
     esac
     answers=$((answers + 1))
@@ -166,7 +166,7 @@ top_event() {
         note "Exit"; click_button_at 176
         return 1
     elif [ "$r" -lt 98 ]; then
-        note "close box"; "$close_window" "$main"
+        note "close box"; "$wm_message" "$main" close
         return 1
     else
         note "right click case"; slot_point $((RANDOM % 23)); xdotool mousemove --window "$main" "$px" "$py" click 3
@@ -178,11 +178,7 @@ no_others() { [ -z "$(others)" ]; }
 
 # Waits for the game to end after what is named; it must end with status 0 and print nothing.
 exited_cleanly() {
-    wait_for "the game ending after $1" game_ended
-    local status=0
-    wait "$player" || status=$?
-    player=""
-    [ "$status" -eq 0 ] || fail "the game ended with status $status after $1"
+    ends_cleanly_after "$1"
     if [ -s "$work/game.log" ]; then fail "the game printed something"; fi
     exits=$((exits + 1))
 }
@@ -264,7 +260,7 @@ for opener in failing none; do
     done
     [ "$(compare -metric AE "$work/before-board.png" "$work/shot-board.png" null: 2>&1)" = 0 ] ||
         fail "the board changed ($opener opener)"
-    "$close_window" "$main"
+    "$wm_message" "$main" close
     if [ "$opener" = failing ]; then
         exited_cleanly "the close box"
         if ! grep -qx 'http://.*' "$work/opened" || ! grep -qx 'mailto:.*?Subject=%22Valimbo%22' "$work/opened"; then
@@ -286,18 +282,18 @@ start "$work/failing"
 trail=("close box while a modal window is up")
 for n in 1 2 3 4 5; do click_slot "$n"; done
 box=$(window_named 'Звонок из банка') || fail "no bank call"
-"$close_window" "$main"
+"$wm_message" "$main" close
 caught_up || fail "the game ended on the close box during the bank's call"
 [ "$(others | awk '{print $1}')" = "$box" ] || fail "the close box was not refused during the bank's call"
 xdotool key Escape
 wait_for "the bank's call closed by Escape" no_others
 click_button_at 88
 about=$(window_named Form2) || fail "no About window"
-"$close_window" "$main"
+"$wm_message" "$main" close
 caught_up || fail "the game ended on the close box over the About window"
 [ "$(others | awk '{print $1}')" = "$about" ] || fail "the close box was not refused over the About window"
 click_at "$about" 331 14
 wait_for "the About window closed by [X]" no_others
-"$close_window" "$main"
+"$wm_message" "$main" close
 exited_cleanly "the close box"
 echo "PASS"

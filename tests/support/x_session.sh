@@ -315,12 +315,17 @@ round_trip() {
 # handled all that came before and goes on.
 caught_up() { round_trip && round_trip && round_trip; }
 
-# "Exit", and the game ends by itself with status 0.
-exit_game() {
-    click_button 3
-    wait_for "the game ending after \"Exit\"" game_ended
+# The game ends by itself after what is named, with status 0.
+ends_cleanly_after() {
+    wait_for "the game ending after $1" game_ended
     local status=0
     wait "$player" || status=$?
     player=""
-    [ "$status" -eq 0 ] || fail "the game ended with status $status"
+    [ "$status" -eq 0 ] || fail "the game ended with status $status after $1"
+}
+
+# "Exit", and the game ends by itself with status 0.
+exit_game() {
+    click_button 3
+    ends_cleanly_after '"Exit"'
 }
