@@ -1,5 +1,5 @@
-// The case pictures' art. Every measure of the design is in logical pixels; a Grain turns places
-// into screen pixels, and one-pixel lines of the design into lines of a whole number of pixels.
+// The case pictures' art. Every measure of the drawing is in logical pixels; a Grain turns places
+// into screen pixels, and its one-pixel lines into lines of a whole number of pixels.
 #include "art/CaseArt.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ public:
         : scale_(scale), line_(std::max(1, At(1))), corner_(std::max(1, static_cast<int>(scale))) {}
     // Where a logical edge lies, or how long a logical span is.
     int At(int logical) const { return ScreenPixels(logical, scale_); }
-    // How thick a one-pixel line of the design is.
+    // How thick a one-pixel line of the drawing is.
     int Line() const { return line_; }
     // How wide the see-through corner is: the screen pixels wholly inside the outermost logical one.
     int Corner() const { return corner_; }

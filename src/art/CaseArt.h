@@ -1,5 +1,5 @@
 // The art of the two case pictures, drawn pixel by pixel at any scale of the screen, without Qt.
-// At scale 1 it is the committed pictures; at other scales the same design at a finer grain.
+// At scale 1 it is the committed pictures; at other scales the same drawing at a finer grain.
 #pragma once
 
 #include <cstdint>

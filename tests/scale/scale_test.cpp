@@ -112,8 +112,8 @@ protected:
     qreal scale = 1;
 };
 
-// The design's places, in logical pixels, checked on the screen's pixels of one shown case.
-void ExpectCaseDrawnToTheDesign(const QImage& screen, const QRect& under, QSize logical, qreal scale) {
+// The art's places, in logical pixels, checked on the screen's pixels of one shown case.
+void ExpectCaseDrawnAtItsPlaces(const QImage& screen, const QRect& under, QSize logical, qreal scale) {
     const auto at = [&](QPoint p) { return screen.pixel(under.topLeft() + p); };
     const int w = under.width(), h = under.height();
 
@@ -182,7 +182,7 @@ TEST_F(ScaledBoard, CasesShowTheirArtAtTheScreensPixels) {
         const QImage picture = image->PictureAt(scale);
         ASSERT_EQ(picture.size(), Under(*image).size());
         EXPECT_EQ(Differing(screen, Under(*image), picture), 0);
-        ExpectCaseDrawnToTheDesign(screen, Under(*image), image->size(), scale);
+        ExpectCaseDrawnAtItsPlaces(screen, Under(*image), image->size(), scale);
     }
 }
 
@@ -303,7 +303,7 @@ TEST_F(ScaledBoard, ThePlayersCaseCarriesThePickAtTheScreensPixels) {
     const QImage upright = Image(15).PictureAt(scale);
     EXPECT_EQ(Pl().PictureAt(scale), upright);
     EXPECT_EQ(Differing(Screen(), Under(Pl()), upright), 0);
-    ExpectCaseDrawnToTheDesign(Screen(), Under(Pl()), Pl().size(), scale);
+    ExpectCaseDrawnAtItsPlaces(Screen(), Under(Pl()), Pl().size(), scale);
 }
 
 // Moved from a screen at 1x to one at 2x, the window draws its cases anew at 2x: each case with its

@@ -27,7 +27,7 @@ constexpr const char* FirstOffer = "108347";
 using Form1 = FormFixture;
 
 TEST_F(Form1, IsAFixedWindowWithItsCaptionAtItsPlace) {
-    // A pin of the caption's design: the build's one copy must keep this form.
+    // A pin of the caption: the build's one copy must keep this form.
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Valimbo v1.0 by ") +
                                       QString::fromUtf8(valimbo::AuthorName) + " [" +
                                       QString::fromUtf8(valimbo::AuthorUrl) + "]");
