@@ -1,11 +1,12 @@
 // The board on a screen of a scale above 1, offscreen: the cases' art and their numbers drawn at the
-// screen's own pixels and at their places in logical pixels, the player's copy, and a move to a
-// screen of another scale. The scale is the screen's, set by the platform's configuration.
+// screen's own pixels and at their places in logical pixels, the player's copy, the focus mark, and a move to
+// a screen of another scale. The scale is the screen's, set by the platform's configuration.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
@@ -304,6 +305,42 @@ TEST_F(ScaledBoard, ThePlayersCaseCarriesThePickAtTheScreensPixels) {
     EXPECT_EQ(Pl().PictureAt(scale), upright);
     EXPECT_EQ(Differing(Screen(), Under(Pl()), upright), 0);
     ExpectCaseDrawnAtItsPlaces(Screen(), Under(Pl()), Pl().size(), scale);
+}
+
+// The focus mark at the screen's pixels: two logical pixels wide over the picture's edge, the
+// picture's own pixels inside it, nothing drawn beyond the picture, and no trace once the focus has
+// gone on.
+TEST_F(ScaledBoard, TheFocusMarkLiesOverTheEdgeAtTheScreensPixels) {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const QImage plain = Screen();
+    TImage& image = Image(1);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Backtab);
+    ASSERT_TRUE(image.hasFocus());
+    const QImage marked = Screen();
+    const QRgb highlight = image.palette().color(QPalette::Highlight).rgb();
+    const QRect under = Under(image);
+    const QRect inner = image.geometry().adjusted(2, 2, -2, -2);
+    const QRect innerTouched = Scaled(inner, scale);
+    const QRect innerWithin = Within(inner, scale);
+    const QRect newGame = Under(Button(form, 1));  // its own focus mark has gone
+    int wrong = 0;
+    for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            const QRgb pixel = marked.pixel(x, y);
+            if (newGame.contains(x, y)) continue;
+            if (!under.contains(x, y) || innerWithin.contains(x, y)) {
+                wrong += pixel != plain.pixel(x, y);
+            } else if (!innerTouched.contains(x, y)) {
+                wrong += pixel != highlight;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_Right);
+    ASSERT_TRUE(Image(2).hasFocus());
+    EXPECT_EQ(Differing(Screen(), under, image.PictureAt(scale)), 0) << "the mark left a trace";
 }
 
 // Moved from a screen at 1x to one at 2x, the window draws its cases anew at 2x: each case with its
