@@ -1,6 +1,6 @@
 // The board on a screen of a scale above 1, offscreen: the cases' art and their numbers drawn at the
-// screen's own pixels and at their places in logical pixels, the player's copy, the focus mark, and a move to
-// a screen of another scale. The scale is the screen's, set by the platform's configuration.
+// screen's own pixels and at their places in logical pixels, the player's copy, the focus marks, and a move
+// to a screen of another scale. The scale is the screen's, set by the platform's configuration.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -20,6 +20,7 @@
 #include "Unit2.h"
 #include "core/Random.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
@@ -204,6 +205,35 @@ TEST_F(ScaledBoard, TheAboutWindowsCaseIsDrawnTheSameWay) {
     }
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(picture, Pl().PictureAt(scale)) << "the player's case before any number";
+}
+
+// A focused link's dotted frame covers the outermost screen pixels on all four sides alike.
+TEST_F(ScaledBoard, TheAboutWindowsFocusMarkLiesOnTheLinksEdgeAtTheScreensPixels) {
+    ui::TForm2 about(&form);
+    about.show();
+    about.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return about.isActiveWindow(); }));
+    ui::TLabel& link =
+        ui::FindControl<ui::TLabel>(ui::FindControl<ui::TPanel>(about, "Panel1"), "ZavriURLLabel1");
+    link.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(link.hasFocus());
+    const QImage shown = link.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), (QSizeF(link.size()) * scale).toSize());
+    const QRgb mark = link.FontColor().rgb();
+    const auto marked = [&](QPoint from, QPoint step, int count) {
+        int found = 0;
+        for (int i = 0; i < count; ++i) found += shown.pixel(from + step * i) == mark;
+        return found;
+    };
+    const int w = shown.width(), h = shown.height();
+    const int sides[] = {marked({0, 0}, {1, 0}, w), marked({0, h - 1}, {1, 0}, w), marked({0, 0}, {0, 1}, h),
+                         marked({w - 1, 0}, {0, 1}, h)};
+    // Dotted: about every other pixel along each side.
+    EXPECT_GT(sides[0], w / 3) << "top";
+    EXPECT_GT(sides[1], w / 3) << "bottom";
+    EXPECT_GT(sides[2], h / 3) << "left";
+    EXPECT_GT(sides[3], h / 3) << "right";
+    about.close();
 }
 
 // Painted over a plain green picture, a number changes only the white square and its own opaque
