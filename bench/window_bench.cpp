@@ -184,12 +184,12 @@ int main(int argc, char** argv) {
         PrintRow("window: opening click to repainted window, median" + at, Duration(*open), "-", {}, {});
     }
     if (const auto move = median("BM_FocusMoveKey")) {
-        PrintRow("window: key moving the focus to repainted window, median", Duration(*move),
+        PrintRow("window: key moving the focus to repainted window, median" + at, Duration(*move),
                  "1 ms (the goal)", *move / Goal, 1.0);
     }
     if (const auto open = median("BM_OpeningKey")) {
-        PrintRow("window: key opening a case to repainted window, median", Duration(*open), "1 ms (the goal)",
-                 *open / Goal, 1.0);
+        PrintRow("window: key opening a case to repainted window, median" + at, Duration(*open),
+                 "1 ms (the goal)", *open / Goal, 1.0);
     }
     return 0;
 }

@@ -71,11 +71,13 @@ void TLabel::paintEvent(QPaintEvent*) {
     if (hasFocus()) PaintFocusMark(painter);
 }
 
-// A dotted frame on the box's edge in the text's colour, as the system marks a focused control.
+// A dotted frame on the box's edge in the text's colour, as the system marks a focused control. The
+// pen runs along the middle of the edge's logical pixels, so that on a scaled screen the frame covers
+// the same screen pixels on all four sides.
 void TLabel::PaintFocusMark(QPainter& painter) const {
     painter.setPen(QPen(fontColor_, 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 void TLabel::changeEvent(QEvent* event) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program on an X server at QT_SCALE_FACTOR=2, dealt with a fixed seed: the window at twice
-# its place and size, and each case's number drawn at the screen's pixels, not as the 1x glyphs
-# doubled; then "Exit". Usage: scale_test.sh GAME CAPTION. With VALIMBO_SHOTS=DIR, keeps the
-# screenshot of the board's top-left corner there as scale-2.png.
+# its place and size, each case's number drawn at the screen's pixels, not as the 1x glyphs doubled,
+# and the focus mark on a case; then "Exit". Usage: scale_test.sh GAME CAPTION. With
+# VALIMBO_SHOTS=DIR, keeps there the screenshot of the board's top-left corner as scale-2.png, and
+# the screen with the focus mark as scale-2-focus-mark.png.
 set -euo pipefail
 
 game=$1
@@ -47,6 +48,17 @@ done
 if [ -n "${VALIMBO_SHOTS:-}" ]; then
     convert "$shot" -crop "$((200 * scale))x$((64 * scale))+$left+$top" +repage "$VALIMBO_SHOTS/scale-$scale.png"
 fi
+
+# Shift+Tab from "New game" enters the board at case 1: its focus mark, two logical pixels wide over
+# the edge of the 46 x 32 picture, lies whole on the screen's pixels and on no other case, and the
+# number inside it is drawn as before. (The highlight of Qt's own palette.)
+xdotool key shift+Tab
+mark=$(((46 * 32 - 42 * 28) * scale * scale))
+marked() { [ "$(colour_in 0 0 $((577 * scale)) $((544 * scale)) 'rgb(48,140,198)')" -eq "$mark" ]; }
+until_seen "the focus mark on case 1 at scale $scale" marked
+numbered 1 || fail "case 1's number is spoilt under the focus mark"
+[ "$(finer_than_logical 1)" -gt 0 ] || fail "case 1's number under the focus mark is the 1x glyphs doubled"
+keep_shot "scale-$scale-focus-mark"
 
 # "Exit" at its place, twice as far from the corner.
 xdotool mousemove --window "$main" $(((176 + 37) * scale)) $((556 * scale)) click 1

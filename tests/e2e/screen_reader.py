@@ -122,6 +122,13 @@ def announced():
     return focus, alert
 
 
+def in_prize_board(label):
+    """The prize board's entries lie in the window's left part below the top row of cases, whose
+    first prizes lie left of its right edge too."""
+    extents = label.get_extents(Atspi.CoordType.WINDOW)
+    return extents.x < 150 and extents.y > 60
+
+
 def alert_text(alert):
     for i in range(alert.get_child_count()):
         child = alert.get_child_at_index(i)
@@ -147,12 +154,12 @@ def key(name, expect, what):
     if kind == "alert":
         say("%-9s -> alert %r: %s" % (name, obj.get_name(), alert_text(obj)))
     else:
-        # An opened case's prize comes into view in its place, and a deal brings back the prompt (the
-        # prize board's entries, back with a deal too, stand left of both).
+        # On the main window an opened case's prize comes into view in its place, and a deal brings
+        # back the prompt; the prize board's entries, back with a deal too, are left out.
         shown = [source.get_name() for kind, detail, source in events
                  if kind == "object:state-changed:showing" and detail == 1 and showing(source)
-                 and source.get_role() == Atspi.Role.LABEL
-                 and source.get_extents(Atspi.CoordType.WINDOW).x > 150]
+                 and source.get_role() == Atspi.Role.LABEL and source in children
+                 and not in_prize_board(source)]
         say("%-9s -> %s%s" % (name, describe(obj), "".join("; shown: %r" % text for text in shown)))
     return kind, obj
 

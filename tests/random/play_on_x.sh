@@ -46,10 +46,12 @@ chmod +x "$work/failing/xdg-open"
 boxes='Звонок из банка|Обмен|Incoming'
 modal_pattern="^($boxes|Form2)\$"
 
-# Starts the game with PATH=$1 and waits for its window.
+# Starts the game with PATH=$1 and waits for its window. Its deals come from the player's seed, so
+# that a replay deals the same games too.
 start() {
-    start_game "$caption" env PATH="$1" "$game"
-    note "started the game, window $main"
+    local deal=$RANDOM
+    start_game "$caption" env PATH="$1" "$game" --seed "$deal"
+    note "started the game with --seed $deal, window $main"
 }
 
 alive() { ! game_ended; }

@@ -1,7 +1,9 @@
 // A seeded random player of the real main window, offscreen: clicks anywhere in the window, real
-// double-clicks, drags, right clicks, keys, random answers to every box, "New game", the About window
-// and its links, "Exit" and the window's close box. After every event the board that the window shows
-// must agree with the game's state, and no Qt warning may appear (see main.cpp).
+// double-clicks, drags, right clicks, keys (cases played from the keyboard too), random answers to every
+// box, "New game", the About window and its links, "Exit" and the window's close box. After every event
+// the board that the window shows must agree with the game's state, the keyboard's focus must be on a
+// shown control (and stay on the board under a key other than Tab), and no Qt warning may appear (see
+// main.cpp).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -87,6 +90,7 @@ struct Figures {
     int deals = 0;
     int events = 0;
     int boardChecks = 0;
+    int keysOnBoard = 0;
     int bankCalls = 0;
     int offersTaken = 0;
     int exchangeQuestions = 0;
@@ -289,9 +293,22 @@ void Player::Step() {
     QWindow* window = Window();
     const int roll = Dice(200);
     bool closing = false;
+    // A key other than Tab pressed with the focus on the board keeps the focus there.
+    const bool onBoard = qobject_cast<const TImage*>(form_->focusWidget()) != nullptr;
+    bool boardKey = false;
     if (mode_ == Mode::Patient) {
-        // Plays a game on: mostly cases, now and then a stray click or a harmless key.
-        if (roll < 170) {
+        // Plays a game on: mostly cases, by the mouse or, once the focus is on the board, as often
+        // from the keyboard; now and then a stray click or a harmless key.
+        if (roll < 170 && onBoard && Dice(2) == 0) {
+            static const std::pair<Qt::Key, const char*> keys[] = {
+                {Qt::Key_Space, "Space"}, {Qt::Key_Return, "Return"}, {Qt::Key_Right, "Right"},
+                {Qt::Key_Down, "Down"},   {Qt::Key_Left, "Left"},     {Qt::Key_Up, "Up"},
+            };
+            const auto& [key, name] = keys[Dice(static_cast<int>(std::size(keys)))];
+            Log(std::string("key ") + name);
+            boardKey = true;
+            QTest::keyClick(window, key);
+        } else if (roll < 170) {
             if (Dice(6) == 0) {
                 DoubleClick(window, CasePoint());
             } else {
@@ -300,8 +317,12 @@ void Player::Step() {
         } else if (roll < 190) {
             Click(window, AnyPoint(), "click");
         } else {
-            const Qt::Key key = Dice(2) == 0 ? Qt::Key_Tab : Qt::Key_Escape;
-            Log(key == Qt::Key_Tab ? "key Tab" : "key Escape");
+            // Shift+Tab from "New game" enters the board.
+            static const std::pair<Qt::Key, const char*> keys[] = {
+                {Qt::Key_Tab, "Tab"}, {Qt::Key_Backtab, "Backtab"}, {Qt::Key_Escape, "Escape"}};
+            const auto& [key, name] = keys[Dice(static_cast<int>(std::size(keys)))];
+            Log(std::string("key ") + name);
+            boardKey = onBoard && key == Qt::Key_Escape;
             QTest::keyClick(window, key);
         }
     } else if (roll < 45) {
@@ -326,9 +347,12 @@ void Player::Step() {
         static const std::pair<Qt::Key, const char*> keys[] = {
             {Qt::Key_Tab, "Tab"},     {Qt::Key_Backtab, "Backtab"}, {Qt::Key_Return, "Return"},
             {Qt::Key_Enter, "Enter"}, {Qt::Key_Space, "Space"},     {Qt::Key_Escape, "Escape"},
+            {Qt::Key_Left, "Left"},   {Qt::Key_Right, "Right"},     {Qt::Key_Up, "Up"},
+            {Qt::Key_Down, "Down"},   {Qt::Key_Home, "Home"},       {Qt::Key_End, "End"},
         };
-        const auto& [key, name] = keys[Dice(6)];
+        const auto& [key, name] = keys[Dice(static_cast<int>(std::size(keys)))];
         Log(std::string("key ") + name);
+        boardKey = onBoard && key != Qt::Key_Tab && key != Qt::Key_Backtab;
         QTest::keyClick(window, key);
     } else if (roll < 189) {
         Click(window, PointIn(valimbo::test::Button(*form_, 1).geometry()), "New game");
@@ -353,6 +377,12 @@ void Player::Step() {
     if (figures_.aboutWindows > aboutBefore + 1) Fail("one event opened the About window twice");
     const bool ended = !form_->isVisible();
     CheckEvent(before, answers_, ended);
+    figures_.keysOnBoard += boardKey;
+    if (!ended && boardKey && qobject_cast<const TImage*>(form_->focusWidget()) == nullptr) {
+        const QWidget* focused = form_->focusWidget();
+        Fail("a key on the board took the focus off it, to " +
+             (focused == nullptr ? std::string("nothing") : focused->objectName().toStdString()));
+    }
     if (ended) {
         figures_.exits += !closing;
         figures_.closedByCloseBox += closing;
@@ -391,6 +421,13 @@ void Player::CheckEvent(const GameState& before, const std::vector<Answer>& answ
     if (QApplication::activeModalWidget() != nullptr) Fail("a modal window is still up after the event");
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top != form_.get() && top->isVisible()) Fail("a window other than the main one is still shown");
+    }
+    // Wherever the keyboard's focus went, it is on a control the player sees.
+    const QWidget* focused = form_->focusWidget();
+    if (focused == nullptr) {
+        Fail("no control of the window has the keyboard's focus");
+    } else if (!focused->isVisibleTo(form_.get())) {
+        Fail("the keyboard's focus is on the hidden " + focused->objectName().toStdString());
     }
     const bool dealt = deal_->Draws() != drawsSeen_;
     if (dealt) RecordDeal(s);
@@ -639,11 +676,12 @@ TEST(RandomWindowPlay, BoardAgreesWithTheGameAfterEveryEvent) {
     player.Run();
     const Figures& f = player.Counted();
     std::printf(
-        "random window play: seed %u, %d events in %d sessions, %d deals, %d board checks; %d bank calls "
+        "random window play: seed %u, %d events in %d sessions, %d deals, %d board checks, %d keys on the "
+        "board; %d bank calls "
         "(%d offers taken), %d exchange questions (%d exchanges), %d winnings (%d final clicks); %d About "
         "windows, %d link clicks; %d times events behind a modal window; %d exits, %d close boxes "
         "(%d while a box was up); %s\n",
-        RunSeed, f.events, f.sessions, f.deals, f.boardChecks, f.bankCalls, f.offersTaken,
+        RunSeed, f.events, f.sessions, f.deals, f.boardChecks, f.keysOnBoard, f.bankCalls, f.offersTaken,
         f.exchangeQuestions, f.exchangesMade, f.winnings, f.finalClicks, f.aboutWindows, f.linkClicks,
         f.blockedWhileModal, f.exits, f.closedByCloseBox, f.closedDuringABox,
         player.Failed() ? "FAILED" : "no failure");
@@ -653,6 +691,7 @@ TEST(RandomWindowPlay, BoardAgreesWithTheGameAfterEveryEvent) {
     EXPECT_GT(f.exchangeQuestions, 0);
     EXPECT_GT(f.aboutWindows, 0);
     EXPECT_GT(f.linkClicks, 0);
+    EXPECT_GT(f.keysOnBoard, 0);
     EXPECT_GT(f.closedDuringABox, 0);
     EXPECT_GT(f.sessions, 1);
 }

@@ -1,11 +1,12 @@
 // The board on a screen of a scale above 1, offscreen: the cases' art and their numbers drawn at the
-// screen's own pixels and at their places in logical pixels, the player's copy, and a move to a
-// screen of another scale. The scale is the screen's, set by the platform's configuration.
+// screen's own pixels and at their places in logical pixels, the player's copy, the focus marks, and a move
+// to a screen of another scale. The scale is the screen's, set by the platform's configuration.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "Unit2.h"
 #include "core/Random.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
@@ -205,6 +207,35 @@ TEST_F(ScaledBoard, TheAboutWindowsCaseIsDrawnTheSameWay) {
     EXPECT_EQ(picture, Pl().PictureAt(scale)) << "the player's case before any number";
 }
 
+// A focused link's dotted frame covers the outermost screen pixels on all four sides alike.
+TEST_F(ScaledBoard, TheAboutWindowsFocusMarkLiesOnTheLinksEdgeAtTheScreensPixels) {
+    ui::TForm2 about(&form);
+    about.show();
+    about.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return about.isActiveWindow(); }));
+    ui::TLabel& link =
+        ui::FindControl<ui::TLabel>(ui::FindControl<ui::TPanel>(about, "Panel1"), "ZavriURLLabel1");
+    link.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(link.hasFocus());
+    const QImage shown = link.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), (QSizeF(link.size()) * scale).toSize());
+    const QRgb mark = link.FontColor().rgb();
+    const auto marked = [&](QPoint from, QPoint step, int count) {
+        int found = 0;
+        for (int i = 0; i < count; ++i) found += shown.pixel(from + step * i) == mark;
+        return found;
+    };
+    const int w = shown.width(), h = shown.height();
+    const int sides[] = {marked({0, 0}, {1, 0}, w), marked({0, h - 1}, {1, 0}, w), marked({0, 0}, {0, 1}, h),
+                         marked({w - 1, 0}, {0, 1}, h)};
+    // Dotted: about every other pixel along each side.
+    EXPECT_GT(sides[0], w / 3) << "top";
+    EXPECT_GT(sides[1], w / 3) << "bottom";
+    EXPECT_GT(sides[2], h / 3) << "left";
+    EXPECT_GT(sides[3], h / 3) << "right";
+    about.close();
+}
+
 // Painted over a plain green picture, a number changes only the white square and its own opaque
 // cell, at x = centre - (width div 2) and y = 10 or 15 in logical pixels, the width measured at
 // that scale; and its glyphs are the font's at the screen's pixels, not 1x glyphs enlarged.
@@ -304,6 +335,42 @@ TEST_F(ScaledBoard, ThePlayersCaseCarriesThePickAtTheScreensPixels) {
     EXPECT_EQ(Pl().PictureAt(scale), upright);
     EXPECT_EQ(Differing(Screen(), Under(Pl()), upright), 0);
     ExpectCaseDrawnAtItsPlaces(Screen(), Under(Pl()), Pl().size(), scale);
+}
+
+// The focus mark at the screen's pixels: two logical pixels wide over the picture's edge, the
+// picture's own pixels inside it, nothing drawn beyond the picture, and no trace once the focus has
+// gone on.
+TEST_F(ScaledBoard, TheFocusMarkLiesOverTheEdgeAtTheScreensPixels) {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const QImage plain = Screen();
+    TImage& image = Image(1);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Backtab);
+    ASSERT_TRUE(image.hasFocus());
+    const QImage marked = Screen();
+    const QRgb highlight = image.palette().color(QPalette::Highlight).rgb();
+    const QRect under = Under(image);
+    const QRect inner = image.geometry().adjusted(2, 2, -2, -2);
+    const QRect innerTouched = Scaled(inner, scale);
+    const QRect innerWithin = Within(inner, scale);
+    const QRect newGame = Under(Button(form, 1));  // its own focus mark has gone
+    int wrong = 0;
+    for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            const QRgb pixel = marked.pixel(x, y);
+            if (newGame.contains(x, y)) continue;
+            if (!under.contains(x, y) || innerWithin.contains(x, y)) {
+                wrong += pixel != plain.pixel(x, y);
+            } else if (!innerTouched.contains(x, y)) {
+                wrong += pixel != highlight;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_Right);
+    ASSERT_TRUE(Image(2).hasFocus());
+    EXPECT_EQ(Differing(Screen(), under, image.PictureAt(scale)), 0) << "the mark left a trace";
 }
 
 // Moved from a screen at 1x to one at 2x, the window draws its cases anew at 2x: each case with its
