@@ -130,13 +130,18 @@ void BoardFocus::Focus(int index, Qt::FocusReason reason) {
     pictures_[static_cast<std::size_t>(index)]->setFocus(reason);
 }
 
+// A hidden picture's focus goes to the nearest shown one; with none shown, it stays until Settle.
+void BoardFocus::HandOn(int hidden) {
+    if (const int nearest = NearestShown(hidden); nearest >= 0) Focus(nearest, Qt::OtherFocusReason);
+}
+
 // The Tab stops are the buttons and then the board, round and round.
 bool BoardFocus::TabFrom(bool next) {
     const int picture = IndexOf(window_.focusWidget());
     if (picture >= 0 && !Shown(picture)) {
         // Qt asks this of a focused widget being hidden. With nothing else shown on the board, the
         // focus waits for the board to settle.
-        if (const int nearest = NearestShown(picture); nearest >= 0) Focus(nearest, Qt::OtherFocusReason);
+        HandOn(picture);
         return true;
     }
     const int board = static_cast<int>(buttons_.size());
@@ -164,8 +169,7 @@ bool BoardFocus::TabFrom(bool next) {
 // to the nearest case of the new deal.
 void BoardFocus::Settle() {
     const int picture = IndexOf(window_.focusWidget());
-    if (picture < 0 || Shown(picture)) return;
-    if (const int nearest = NearestShown(picture); nearest >= 0) Focus(nearest, Qt::OtherFocusReason);
+    if (picture >= 0 && !Shown(picture)) HandOn(picture);
 }
 
 bool BoardFocus::eventFilter(QObject* watched, QEvent* event) {
@@ -175,9 +179,7 @@ bool BoardFocus::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: remembered_ = index; break;
     case QEvent::Hide:
         // Hidden by the game, not with the window: the focus goes to the nearest picture still shown.
-        if (window_.focusWidget() == watched && !Shown(index)) {
-            if (const int nearest = NearestShown(index); nearest >= 0) Focus(nearest, Qt::OtherFocusReason);
-        }
+        if (window_.focusWidget() == watched && !Shown(index)) HandOn(index);
         break;
     case QEvent::KeyPress: {
         const auto* press = static_cast<QKeyEvent*>(event);

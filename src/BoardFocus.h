@@ -37,6 +37,7 @@ private:
     int NearestShown(int from) const;
     int BoardEntry() const;
     void Focus(int index, Qt::FocusReason reason);
+    void HandOn(int hidden);
     void Settle();
 
     QWidget& window_;
