@@ -5,16 +5,7 @@
 #include <QWindow>
 #include <utility>
 
-#include "support/Deals.h"
-
 namespace valimbo::test {
-
-std::vector<int> PlainDeals(int deals) {
-    const std::vector<int> one = DrawsFor(Plain);
-    std::vector<int> all;
-    for (int deal = 0; deal < deals; ++deal) all.insert(all.end(), one.begin(), one.end());
-    return all;
-}
 
 QString TextOf(Qt::Key key) {
     switch (key) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "support/Deals.h"
 #include "support/MainWindowControls.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedRandom.h"
@@ -38,9 +39,6 @@ private:
     OnEachModal<QMessageBox> script_;
 };
 
-// The draws of this many plain deals (slot n holds prize n and shows face 23 - n).
-std::vector<int> PlainDeals(int deals);
-
 // The text a key types, as the window system sends it with the key.
 QString TextOf(Qt::Key key);
 
@@ -59,8 +57,8 @@ protected:
     // Once a box has closed, the main window takes the keyboard back.
     void WaitUntilActive();
 
-    // Enough for every test: the first deal and one after each game or "New game".
-    ScriptedRandom random{PlainDeals(8)};
+    // Every deal is the plain one (slot n holds prize n and shows face 23 - n).
+    ReplayedRandom random{DrawsFor(Plain)};
     TForm1 form{random};
     KeyAnswers boxes{form};
 };

@@ -1,5 +1,7 @@
 #include "support/ScriptedRandom.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -24,6 +26,15 @@ ScriptedRandom::ScriptedRandom(std::vector<int> values) : values_(std::move(valu
 
 void ScriptedRandom::Append(const std::vector<int>& values) {
     values_.insert(values_.end(), values.begin(), values.end());
+}
+
+ReplayedRandom::ReplayedRandom(std::vector<int> script) : script_(std::move(script)) {}
+
+int ReplayedRandom::Below(int bound) {
+    const int drawn = script_[static_cast<std::size_t>(calls_) % script_.size()];
+    ++calls_;
+    EXPECT_LT(drawn, bound);
+    return drawn;
 }
 
 int ScriptedRandom::Below(int bound) {

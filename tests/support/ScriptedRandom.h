@@ -1,4 +1,4 @@
-// A Random for tests that gives a fixed sequence of values, and the sequence that deals a chosen game.
+// Randoms for tests that give fixed sequences of values, and the sequence that deals a chosen game.
 #pragma once
 
 #include <array>
@@ -23,6 +23,19 @@ public:
 private:
     std::vector<int> values_;
     std::size_t next_ = 0;
+};
+
+// Replays its script over and over, so that a script from DrawsFor deals the same game at every deal.
+// (Handlers of the window's events must not throw, so it never runs out.)
+class ReplayedRandom final : public Random {
+public:
+    explicit ReplayedRandom(std::vector<int> script);
+    int Below(int bound) override;
+    int Calls() const { return calls_; }
+
+private:
+    std::vector<int> script_;
+    int calls_ = 0;
 };
 
 // The prize index and the face number of each slot; element 0 is slot 1. Both are permutations of 1..22.

@@ -9,15 +9,6 @@
 
 namespace valimbo::test {
 
-ReplayedRandom::ReplayedRandom(std::vector<int> script) : script_(std::move(script)) {}
-
-int ReplayedRandom::Below(int bound) {
-    const int drawn = script_[static_cast<std::size_t>(calls_) % script_.size()];
-    ++calls_;
-    EXPECT_LT(drawn, bound);
-    return drawn;
-}
-
 void PrintTo(const SeenBox& box, std::ostream* out) {
     *out << "{caption \"" << box.caption.toStdString() << "\", text \"" << box.text.toStdString()
          << "\", icon " << box.icon << ", buttons 0x" << std::hex << box.buttons.toInt() << ", default 0x"

@@ -12,23 +12,10 @@
 #include <ostream>
 #include <vector>
 
-#include "core/Random.h"
 #include "support/ModalScript.h"
+#include "support/ScriptedRandom.h"
 
 namespace valimbo::test {
-
-// Replays its script over and over, so that a script from DrawsFor deals the same game at every deal.
-// (Handlers of the window's events must not throw, so it never runs out.)
-class ReplayedRandom final : public Random {
-public:
-    explicit ReplayedRandom(std::vector<int> script);
-    int Below(int bound) override;
-    int Calls() const { return calls_; }
-
-private:
-    std::vector<int> script_;
-    int calls_ = 0;
-};
 
 enum class Reply { Yes, No, Ok, Enter, Escape };
 
