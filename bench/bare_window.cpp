@@ -7,27 +7,29 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "Layout.h"
 #include "core/Prizes.h"
 #include "platform/Button.h"
-#include "platform/Fonts.h"
+#include "platform/FromTable.h"
 #include "platform/Label.h"
 #include "platform/Picture.h"
+#include "table/Geometry.h"
+#include "table/Look.h"
+#include "table/Texts.h"
 
 using valimbo::CaseCount;
-using valimbo::ui::DesignFont;
 using valimbo::ui::TButton;
 using valimbo::ui::TImage;
 using valimbo::ui::TLabel;
 
 namespace {
 
-namespace layout = valimbo::layout;
+namespace table = valimbo::table;
+using valimbo::ui::ToQt;
 
-QImage Blank(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
+QImage Blank(const table::Size& size) {
+    QImage picture(size.width, size.height, QImage::Format_RGB32);
     picture.fill(QColor(253, 253, 253));
-    picture.setPixelColor(0, height - 1, QColor(255, 0, 255));
+    picture.setPixelColor(0, size.height - 1, QColor(255, 0, 255));
     return picture;
 }
 
@@ -38,14 +40,14 @@ void AddPicture(QWidget& owner, const QPoint& place, const QImage& picture, bool
     image->setVisible(shown);
 }
 
-void AddLabel(QWidget& owner, const QRect& box, const QFont& font, const QColor& text,
-              const QColor& background, const QString& caption, bool shown) {
+void AddLabel(QWidget& owner, const table::Box& box, const table::LabelLook& look, const QString& caption,
+              bool shown) {
     auto* label = new TLabel(&owner);
-    label->setGeometry(box);
-    label->setFont(font);
-    label->SetAlignment(Qt::AlignHCenter);
-    label->SetFontColor(text);
-    label->SetColor(background);
+    label->setGeometry(ToQt(box));
+    label->setFont(ToQt(look.font));
+    label->SetAlignment(ToQt(look.align));
+    label->SetFontColor(ToQt(look.text));
+    label->SetColor(ToQt(look.background));
     label->SetCaption(caption);
     label->setVisible(shown);
 }
@@ -59,41 +61,40 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle("Bare window");
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    window.setFixedSize(layout::WindowSize);
-    window.move(layout::WindowPlace);
+    window.setFixedSize(ToQt(table::MainWindowSize));
+    window.move(ToQt(table::MainWindowPlace));
     QPalette colours = window.palette();
-    colours.setColor(QPalette::Window, layout::Cream);
+    colours.setColor(QPalette::Window, ToQt(table::Cream));
     window.setPalette(colours);
     window.setAutoFillBackground(true);
-    window.setFont(DesignFont("Tahoma", 11));
+    window.setFont(ToQt(table::WindowFont));
 
-    const QImage horizontal = Blank(46, 32);
-    const QImage vertical = Blank(32, 46);
+    const QImage horizontal = Blank(table::LyingCase);
+    const QImage vertical = Blank(table::StandingCase);
     for (int slot = 1; slot <= CaseCount; ++slot) {
-        AddPicture(window, layout::CasePlace(slot), slot <= layout::TopRowSlots ? horizontal : vertical,
-                   true);
+        AddPicture(window, ToQt(table::CaseBox(slot).TopLeft()),
+                   table::LiesFlat(slot) ? horizontal : vertical, true);
     }
-    AddPicture(window, layout::PlayerCasePlace, horizontal, false);
+    AddPicture(window, ToQt(table::PlayerCaseBox(false).TopLeft()), horizontal, false);
 
-    const QString hidden = "3000000";
-    const QFont prize = DesignFont("Courier New", 11);
-    for (int slot = 1; slot <= CaseCount; ++slot) {
-        AddLabel(window, layout::PrizeLabelBox(slot), prize, Qt::black, layout::Cream, hidden, false);
-    }
-    const QFont board = DesignFont("Courier New", 13, true);
+    const QString hidden = QString::fromLatin1(table::LayoutCaption);
+    for (int slot = 1; slot <= CaseCount; ++slot)
+        AddLabel(window, table::PrizeLabelBox(slot), table::PrizeLabelLook, hidden, false);
+    const table::Texts texts(table::Language::Russian);
     for (int k = 1; k <= CaseCount; ++k) {
-        AddLabel(window, layout::BoardEntryBox(k), board, Qt::white, layout::BoardGrey,
-                 QString::fromStdString(valimbo::PrizeText(valimbo::PrizeTable[k])), true);
+        AddLabel(window, table::BoardEntryBox(k), table::BoardEntryLook, ToQt(valimbo::PrizeWords(k, texts)),
+                 true);
     }
     auto* prompt = new TLabel(&window, true);
-    prompt->move(layout::PromptBox.topLeft());
-    prompt->setFont(DesignFont("Verdana", 19, true));
-    prompt->SetFontColor(QColor(255, 0, 0));
-    prompt->SetColor(layout::Cream);
-    prompt->SetCaption(QString::fromUtf8("Выбери свой чемодан"));
+    prompt->move(ToQt(table::PromptBox.TopLeft()));
+    prompt->setFont(ToQt(table::PromptLook.font));
+    prompt->SetFontColor(ToQt(table::PromptLook.text));
+    prompt->SetColor(ToQt(table::PromptLook.background));
+    prompt->SetCaption(ToQt(texts[table::Text::PickPrompt]));
     prompt->show();
 
-    for (const layout::ButtonRow& row : layout::Buttons) new TButton(&window, row.caption, row.box);
+    for (const table::ButtonRow& row : table::Buttons)
+        new TButton(&window, ToQt(texts[row.caption]), ToQt(row.box));
 
     window.show();
     window.activateWindow();

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "Summary.h"
+#include "core/BankOffer.h"
 #include "core/Game.h"
 
 namespace valimbo {
 namespace {
+
+const table::Texts texts(table::Language::Russian);
 
 constexpr std::uint32_t Seed = 12345;
 
@@ -34,7 +37,7 @@ public:
 void BM_NewGame(benchmark::State& state) {
     NullView view;
     TwisterRandom random(Seed);
-    Game game(view, random);
+    Game game(view, random, texts);
     for (auto _ : state) {
         game.NewGame();
         benchmark::DoNotOptimize(game.State());
@@ -73,7 +76,7 @@ void BM_BankOffer(benchmark::State& state) {
     for (int slot = 1; slot <= CaseCount; ++slot) s.CaseContents[slot] = slot;
     for (auto _ : state) {
         benchmark::DoNotOptimize(s);
-        benchmark::DoNotOptimize(BankOffer(s));
+        benchmark::DoNotOptimize(BankOffer(s, texts));
     }
 }
 BENCHMARK(BM_BankOffer);
@@ -83,7 +86,7 @@ BENCHMARK(BM_BankOffer);
 void BM_WholeGameOfClicks(benchmark::State& state) {
     NullView view;
     TwisterRandom random(Seed);
-    Game game(view, random);
+    Game game(view, random, texts);
     game.NewGame();
     for (auto _ : state) {
         for (int tag = 1; tag <= CaseCount; ++tag) game.CaseClicked(tag);

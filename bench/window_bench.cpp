@@ -18,6 +18,7 @@
 #include "platform/Button.h"
 #include "platform/Lookup.h"
 #include "platform/Picture.h"
+#include "table/Texts.h"
 
 namespace valimbo::bench {
 namespace {
@@ -40,7 +41,7 @@ protected:
 
 class ShownForm {
 public:
-    ShownForm() : form_(random_) {
+    ShownForm() : form_(random_, texts_) {
         form_.show();
         if (!QTest::qWaitForWindowExposed(&form_)) qFatal("the window was never shown");
     }
@@ -64,6 +65,7 @@ public:
 
 private:
     TwisterRandom random_{Seed};
+    const table::Texts texts_{table::Language::Russian};
     TForm1 form_;
 };
 

@@ -1,4 +1,6 @@
-#include "core/GameState.h"
+#include "core/BankOffer.h"
+
+#include "core/Prizes.h"
 
 namespace valimbo {
 
@@ -10,7 +12,7 @@ constexpr std::int32_t CountedDivisorUpTo = 10;
 
 }  // namespace
 
-std::string BankOffer(const GameState& state) {
+std::string BankOffer(const GameState& state, const table::Texts& texts) {
     std::int32_t sum = 0;
     std::int32_t count = 0;
     for (int slot = 1; slot <= CaseCount; ++slot) {
@@ -30,7 +32,7 @@ std::string BankOffer(const GameState& state) {
 
     // An average of two or more prizes never falls below -2, so a negative amount is always
     // written as the named prize of that code.
-    return PrizeText(amount);
+    return PrizeText(amount, texts);
 }
 
 }  // namespace valimbo

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "core/Checked.h"
+#include "core/BankOffer.h"
+#include "table/Checked.h"
 
 namespace valimbo {
 
@@ -13,7 +14,8 @@ constexpr int BankCallsEvery = 3;
 
 }  // namespace
 
-Game::Game(BoardView& view, Random& random) : view_(view), random_(random) {}
+Game::Game(BoardView& view, Random& random, const table::Texts& texts)
+    : view_(view), random_(random), texts_(texts) {}
 
 const GameState& Game::State() const {
     return state_;
@@ -44,7 +46,7 @@ void Game::NewGame() {
         state_.CaseContents[slot] = DrawUnused(usedPrizes);
         const int face = DrawUnused(usedFaces);
         view_.PaintFaceNumber(slot, face);
-        view_.ShowBoardEntry(slot, PrizeText(PrizeTable[slot]));
+        view_.ShowBoardEntry(slot, PrizeWords(slot, texts_));
     }
 }
 
@@ -66,7 +68,8 @@ void Game::CaseClicked(int tag) {
     }
 
     // The player's own case has no partner to exchange with, so a click on it asks nothing here.
-    if (state_.OpenedCount == ExchangeAt && !onPlayerCase && view_.AskYesNo("Обменять чемоданы?", "Обмен")) {
+    if (state_.OpenedCount == ExchangeAt && !onPlayerCase &&
+        view_.AskYesNo(texts_[table::Text::ExchangeQuestion], texts_[table::Text::ExchangeCaption])) {
         std::swap(state_.CaseContents[state_.PlayerSlot], state_.CaseContents[tag]);
         view_.TakePlayerPicture(tag);
     }
@@ -77,7 +80,8 @@ void Game::CaseClicked(int tag) {
     }
 
     if (state_.OpenedCount > 0 && state_.OpenedCount % BankCallsEvery == 0 &&
-        view_.AskYesNo("Предложение банка: " + BankOffer(state_), "Звонок из банка")) {
+        view_.AskYesNo(texts_[table::Text::OfferPrefix] + BankOffer(state_, texts_),
+                       texts_[table::Text::OfferCaption])) {
         FinishGame();
         return;
     }
@@ -86,13 +90,14 @@ void Game::CaseClicked(int tag) {
 
     ++state_.OpenedCount;
     view_.HideCase(tag);
-    view_.ShowPrizeLabel(tag, PrizeText(PrizeTable[state_.CaseContents[tag]]));
+    view_.ShowPrizeLabel(tag, PrizeWords(state_.CaseContents[tag], texts_));
     view_.HideBoardEntry(state_.CaseContents[tag]);
     state_.CaseContents[tag] = 0;
 }
 
 void Game::FinishGame() {
-    view_.Inform("Выигрыш: " + BankOffer(state_), "Incoming");
+    view_.Inform(texts_[table::Text::WinningsPrefix] + BankOffer(state_, texts_),
+                 texts_[table::Text::WinningsCaption]);
     NewGame();
 }
 

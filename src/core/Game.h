@@ -6,12 +6,14 @@
 #include "core/GameState.h"
 #include "core/Prizes.h"
 #include "core/Random.h"
+#include "table/Texts.h"
 
 namespace valimbo {
 
 class Game {
 public:
-    Game(BoardView& view, Random& random);
+    // texts: the interface's language, for the texts the game hands to the view.
+    Game(BoardView& view, Random& random, const table::Texts& texts);
 
     // Deals anew, also in the middle of a game or while a click is being handled.
     void NewGame();
@@ -26,6 +28,7 @@ private:
 
     BoardView& view_;
     Random& random_;
+    const table::Texts& texts_;
     GameState state_{};
 };
 

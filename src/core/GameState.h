@@ -1,10 +1,9 @@
-// The state of the one game in play, and the bank's offer computed from it.
+// The state of the one game in play.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "core/Prizes.h"
+#include "core/OneBased.h"
 
 namespace valimbo {
 
@@ -14,8 +13,5 @@ struct GameState {
     bool ChoosingCase;                    // true from dealing until the pick
     std::int32_t OpenedCount;             // 0..21
 };
-
-// The bank's offer for the unopened cases, also the winnings text: UTF-8, plain digits or a named prize.
-std::string BankOffer(const GameState& state);
 
 }  // namespace valimbo

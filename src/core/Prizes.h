@@ -1,31 +1,13 @@
 // The 22 prizes and the way a prize is written on the board and on an opened case.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
-#include "core/Checked.h"
+#include "core/OneBased.h"
+#include "table/Texts.h"
 
 namespace valimbo {
-
-inline constexpr int CaseCount = 22;
-
-// An array indexed 1..CaseCount, as slots and prize indices are; any other index stops the program.
-template <typename T>
-class OneBased {
-public:
-    constexpr T& operator[](int index) {
-        VALIMBO_CHECK(index >= 1 && index <= CaseCount);
-        return items[index - 1];
-    }
-    constexpr const T& operator[](int index) const {
-        VALIMBO_CHECK(index >= 1 && index <= CaseCount);
-        return items[index - 1];
-    }
-
-    std::array<T, CaseCount> items;
-};
 
 // -1, -2 and -3 are the named prizes: the smallest prize, the brush and the kettlebell.
 // They count as those negative numbers wherever prizes are added up.
@@ -35,6 +17,8 @@ inline constexpr OneBased<std::int32_t> PrizeTable{{
 }};
 
 // UTF-8 text of a value of PrizeTable: its decimal digits, or the name of a named prize.
-std::string PrizeText(std::int32_t value);
+std::string PrizeText(std::int32_t value, const table::Texts& texts);
+// The text of prize k (1..22), as its board entry and its opened case show it.
+std::string PrizeWords(int k, const table::Texts& texts);
 
 }  // namespace valimbo

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/Checked.h"
+#include "table/Checked.h"
 
 namespace valimbo {
 

@@ -17,6 +17,7 @@
 #include "platform/Panel.h"
 #include "platform/Picture.h"
 #include "support/AboutSuite.h"
+#include "support/Language.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ struct Expected {
 
 // A pin: this is a copy of the About window's table of controls, so that a change to either copy is caught.
 TEST_F(AboutTest, LayoutFollowsTheDesign) {
-    TForm2 form(&owner);
+    TForm2 form(&owner, valimbo::test::Russian());
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(form.windowType(), Qt::Dialog);
     EXPECT_EQ(form.minimumSize(), QSize(352, 152));
@@ -131,7 +132,7 @@ TEST_F(AboutTest, LayoutFollowsTheDesign) {
 }
 
 TEST_F(AboutTest, LooksAsDesigned) {
-    TForm2 form(&owner);
+    TForm2 form(&owner, valimbo::test::Russian());
     form.show();
     const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shot.size(), QSize(352, 152));
@@ -184,7 +185,7 @@ TEST_F(AboutTest, CentredOverTheMainWindowsOuterFrameWhenShown) {
     };
     for (const Place& place : places) {
         SCOPED_TRACE(::testing::Message() << place.frame.x() << "," << place.frame.y());
-        TForm2 form(&owner);
+        TForm2 form(&owner, valimbo::test::Russian());
         PlaceFrame(owner, place.frame);
         form.show();
         EXPECT_EQ(form.frameGeometry(), QRect(place.expected, QSize(352, 152)));
@@ -201,7 +202,7 @@ public:
     }
 
     QWidget& Window() override { return window_; }
-    void Open() override { TForm2::Execute(window_); }
+    void Open() override { TForm2::Execute(window_, valimbo::test::Russian()); }
     void ClickBehind() override { Click(); }
     void ExpectUnchanged() override {
         EXPECT_TRUE(window_.isVisible());

@@ -10,13 +10,12 @@
 #include <string>
 
 #include "ZavriURLLabel.h"
-#include "platform/Fonts.h"
+#include "platform/FromTable.h"
 #include "support/UrlRecorder.h"
 
 using valimbo::test::UrlRecorder;
 using valimbo::ui::crDefault;
 using valimbo::ui::crHandPoint;
-using valimbo::ui::DesignFont;
 using valimbo::ui::TLabel;
 using valimbo::ui::TZavriURLLabel;
 
@@ -35,7 +34,7 @@ void Leave(QWidget& widget) {
 class LinkTest : public ::testing::Test {
 protected:
     LinkTest() {
-        window.setFont(DesignFont("Tahoma", 11));
+        window.setFont(valimbo::ui::ToQt(valimbo::table::Font{"Tahoma", 11}));
         window.resize(400, 100);
         window.show();
     }
@@ -52,7 +51,7 @@ TEST_F(LinkTest, SelfSizingLabelKeepsItsFirstSizeUntilCaptionOrFontChanges) {
     const QFontMetrics metrics(label.font());
     EXPECT_EQ(label.size(), QSize(metrics.horizontalAdvance("Valimbo"), metrics.height()));
 
-    label.setFont(DesignFont("Verdana", 27, true));
+    label.setFont(valimbo::ui::ToQt(valimbo::table::Font{"Verdana", 27, true}));
     const QFontMetrics larger(label.font());
     EXPECT_EQ(label.size(), QSize(larger.horizontalAdvance("Valimbo"), larger.height()));
 }
@@ -77,7 +76,7 @@ TEST_F(LinkTest, ConstructionKeepsWidthAndAddsUnderlineAndNavyToItsOwnFont) {
     EXPECT_EQ(link.URL(), QString());
 
     const QFont own = link.font();
-    parent.setFont(DesignFont("Verdana", 20));
+    parent.setFont(valimbo::ui::ToQt(valimbo::table::Font{"Verdana", 20}));
     EXPECT_EQ(link.font(), own) << "the label keeps its own font";
 
     link.SetCaption("qarsten");

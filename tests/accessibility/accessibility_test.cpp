@@ -16,6 +16,7 @@
 #include "platform/Lookup.h"
 #include "platform/Picture.h"
 #include "support/Deals.h"
+#include "support/Language.h"
 #include "support/MainWindowControls.h"
 #include "support/UrlRecorder.h"
 
@@ -62,7 +63,7 @@ void PressCase(TImage& image) {
 }
 
 QString PrizeText(int prize) {
-    return QString::fromStdString(valimbo::PrizeText(valimbo::PrizeTable[prize]));
+    return QString::fromStdString(valimbo::PrizeWords(prize, valimbo::test::Russian()));
 }
 
 class MainWindow : public ::testing::Test {
@@ -73,7 +74,7 @@ protected:
     TImage& Pl() { return valimbo::test::PlayerCase(form); }
 
     valimbo::test::ScriptedRandom deal{valimbo::test::DrawsFor(valimbo::test::Scattered)};
-    TForm1 form{deal};
+    TForm1 form{deal, valimbo::test::Russian()};
 };
 
 TEST_F(MainWindow, CasesArePressableButtonsNamedByTheirPaintedNumbers) {
@@ -133,7 +134,7 @@ protected:
     }
 
     QWidget owner;
-    valimbo::ui::TForm2 about{&owner};
+    valimbo::ui::TForm2 about{&owner, valimbo::test::Russian()};
 };
 
 TEST_F(AboutWindow, LinksAreLinksNamedByTheirCaptionsThatPressingOpens) {

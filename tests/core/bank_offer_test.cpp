@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/BankOffer.h"
 #include "core/Game.h"
+#include "support/Language.h"
 
 namespace valimbo {
 namespace {
@@ -57,7 +59,7 @@ TEST(BankOffer, Table) {
         {"no case left answers 0", {}, "0"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(BankOffer(StateWithValues(row.values)), row.offer) << row.what;
+        EXPECT_EQ(BankOffer(StateWithValues(row.values), valimbo::test::Russian()), row.offer) << row.what;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "support/BoardRules.h"
 #include "support/Deals.h"
+#include "support/Language.h"
 #include "support/RecordingView.h"
 
 namespace valimbo::test {
@@ -33,7 +34,7 @@ protected:
 
     RecordingView view;
     ScriptedRandom random{DrawsFor(Plain)};
-    Game game{view, random};
+    Game game{view, random, valimbo::test::Russian()};
     BoardHistory history;
 };
 

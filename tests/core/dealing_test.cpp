@@ -6,6 +6,7 @@
 
 #include "core/Game.h"
 #include "support/Deals.h"
+#include "support/Language.h"
 #include "support/RecordingView.h"
 #include "support/ScriptedRandom.h"
 
@@ -36,7 +37,7 @@ void ExpectStartingBoard(const ScreenModel& screen) {
         EXPECT_TRUE(screen.cases[n].visible);
         EXPECT_EQ(screen.cases[n].tag, n);
         EXPECT_FALSE(screen.prizeLabels[n].has_value());
-        EXPECT_EQ(screen.boardEntries[n], PrizeText(PrizeTable[n]));
+        EXPECT_EQ(screen.boardEntries[n], PrizeWords(n, valimbo::test::Russian()));
     }
     EXPECT_FALSE(screen.playerCaseVisible);
     EXPECT_TRUE(screen.pickPromptVisible);
@@ -59,7 +60,7 @@ TEST(Dealing, DrawsAlternatePrizeAndFaceAndRedrawUsedNumbers) {
 
     RecordingView view;
     ScriptedRandom random(draws);
-    Game game(view, random);
+    Game game(view, random, valimbo::test::Russian());
     game.NewGame();
 
     EXPECT_EQ(Contents(game.State()), deal.prizes);
@@ -72,7 +73,7 @@ TEST(Dealing, DrawsAlternatePrizeAndFaceAndRedrawUsedNumbers) {
 TEST(Dealing, NewGameTranscript) {
     RecordingView view;
     ScriptedRandom random(DrawsFor(Plain));
-    Game game(view, random);
+    Game game(view, random, valimbo::test::Russian());
     game.NewGame();
     const std::vector<std::string> log = view.TakeLog();
 
@@ -106,7 +107,7 @@ TEST(Dealing, NewGameInTheMiddleOfAGameRestoresTheBoard) {
     RecordingView view;
     ScriptedRandom random(DrawsFor(Plain));
     random.Append(DrawsFor(Reversed));
-    Game game(view, random);
+    Game game(view, random, valimbo::test::Russian());
     game.NewGame();
     for (int tag : {3, 1, 2, 4}) game.CaseClicked(tag);  // pick 3, open three
     ASSERT_EQ(game.State().OpenedCount, 3);
@@ -125,7 +126,7 @@ TEST(Dealing, NewGameInTheMiddleOfAGameRestoresTheBoard) {
 TEST(Dealing, SeededDealIsPinned) {
     RecordingView view;
     TwisterRandom random(20240601);
-    Game game(view, random);
+    Game game(view, random, valimbo::test::Russian());
     game.NewGame();
 
     const std::array<int, CaseCount> prizes = {14, 6,  2,  10, 16, 22, 11, 19, 12, 8, 7,

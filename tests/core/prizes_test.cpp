@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "core/BankOffer.h"
 #include "core/Game.h"
+#include "support/Language.h"
 
 namespace valimbo {
 namespace {
@@ -25,13 +27,13 @@ TEST(Prizes, TableInBoardOrderWithItsTexts) {
     for (int k = 1; k <= CaseCount; ++k) {
         SCOPED_TRACE("prize " + std::to_string(k));
         EXPECT_EQ(PrizeTable[k], rows[k - 1].value);
-        EXPECT_EQ(PrizeText(PrizeTable[k]), rows[k - 1].text);
+        EXPECT_EQ(PrizeWords(k, valimbo::test::Russian()), rows[k - 1].text);
     }
 }
 
 TEST(Prizes, NamedPrizesAreUtf8Cyrillic) {
-    EXPECT_EQ(PrizeText(-2), "\xD0\xA9\xD0\xB5\xD1\x82\xD0\xBA\xD0\xB0");  // Щетка
-    EXPECT_EQ(PrizeText(-3), "\xD0\x93\xD0\xB8\xD1\x80\xD1\x8F");          // Гиря
+    EXPECT_EQ(PrizeText(-2, valimbo::test::Russian()), "\xD0\xA9\xD0\xB5\xD1\x82\xD0\xBA\xD0\xB0");  // Щетка
+    EXPECT_EQ(PrizeText(-3, valimbo::test::Russian()), "\xD0\x93\xD0\xB8\xD1\x80\xD1\x8F");  // Гиря
 }
 
 TEST(PrizesDeathTest, IndexOutsideOneToTwentyTwoStopsTheProgram) {
@@ -42,7 +44,7 @@ TEST(PrizesDeathTest, IndexOutsideOneToTwentyTwoStopsTheProgram) {
         EXPECT_DEATH(static_cast<void>(s.CaseContents[index]), "internal check failed");
     }
     s.CaseContents[1] = 23;  // not a prize index
-    EXPECT_DEATH(static_cast<void>(BankOffer(s)), "internal check failed");
+    EXPECT_DEATH(static_cast<void>(BankOffer(s, valimbo::test::Russian())), "internal check failed");
 }
 
 }  // namespace

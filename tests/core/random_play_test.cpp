@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/BankOffer.h"
 #include "core/Game.h"
 #include "support/BoardRules.h"
+#include "support/Language.h"
 #include "support/RecordingView.h"
 
 namespace valimbo {
@@ -62,9 +64,9 @@ std::string StepViolation(const GameState& before, int tag, const GameState& aft
         const int opened = after.OpenedCount - before.OpenedCount;
         return opened == 0 || opened == 1 ? "" : "OpenedCount jumped";
     }
-    const std::string winnings = BankOffer(before);
+    const std::string winnings = BankOffer(before, valimbo::test::Russian());
     if (before.OpenedCount == 21) {
-        if (winnings != PrizeText(PrizeTable[before.CaseContents[before.PlayerSlot]])) {
+        if (winnings != PrizeWords(before.CaseContents[before.PlayerSlot], valimbo::test::Russian())) {
             return "the final winnings are not the player's case";
         }
     } else if (!offerDue) {
@@ -92,7 +94,7 @@ TEST(RandomPlay, StateAndScreenFollowTheRulesAfterEveryClick) {
         RecordingView view;
         TwisterRandom deal(seed);
         TwisterRandom player(seed + 0x9E3779B9u);
-        Game game(view, deal);
+        Game game(view, deal, valimbo::test::Russian());
         game.NewGame();
         BoardHistory history;
         std::string clicks;

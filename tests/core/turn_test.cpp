@@ -6,6 +6,7 @@
 
 #include "core/Game.h"
 #include "support/Deals.h"
+#include "support/Language.h"
 #include "support/RecordingView.h"
 #include "support/ScriptedRandom.h"
 
@@ -54,7 +55,7 @@ Calls Wins(const std::string& winnings) {
 Calls Dealt(const Deal& deal) {
     RecordingView view;
     ScriptedRandom random(DrawsFor(deal));
-    Game game(view, random);
+    Game game(view, random, valimbo::test::Russian());
     game.NewGame();
     return view.TakeLog();
 }
@@ -89,7 +90,7 @@ protected:
 
     RecordingView view_;
     ScriptedRandom random_;
-    Game game_{view_, random_};
+    Game game_{view_, random_, valimbo::test::Russian()};
 };
 
 TEST_F(TurnSequence, ExchangeAcceptedThenTheFinalClickWinsWhatTheOtherCaseHeld) {

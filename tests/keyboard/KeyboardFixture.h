@@ -13,6 +13,7 @@
 
 #include "Unit1.h"
 #include "support/Deals.h"
+#include "support/Language.h"
 #include "support/MainWindowControls.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedRandom.h"
@@ -59,7 +60,7 @@ protected:
 
     // Every deal is the plain one (slot n holds prize n and shows face 23 - n).
     ReplayedRandom random{DrawsFor(Plain)};
-    TForm1 form{random};
+    TForm1 form{random, valimbo::test::Russian()};
     KeyAnswers boxes{form};
 };
 

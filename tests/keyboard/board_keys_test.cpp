@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "KeyboardFixture.h"
+#include "core/BankOffer.h"
 #include "core/GameState.h"
 #include "core/Prizes.h"
+#include "support/Language.h"
 
 namespace valimbo::test {
 namespace {
@@ -135,7 +137,7 @@ TEST_P(ActingKey, PicksOpensAndBringsTheBanksQuestion) {
     }
     EXPECT_EQ(form.State().OpenedCount, 3);
 
-    const QString offer = QString::fromStdString(BankOffer(form.State()));
+    const QString offer = QString::fromStdString(BankOffer(form.State(), valimbo::test::Russian()));
     boxes.Expect(Qt::Key_Escape);
     Key(key);
     EXPECT_EQ(boxes.Take(),
@@ -217,8 +219,8 @@ TEST_F(Keys, TheFocusStaysOnTheBoardWhenItsCaseIsHidden) {
     // The final press: the winnings, and the deal sweeps the player's case away.
     boxes.Expect(Qt::Key_Return);
     Key(Qt::Key_Space);
-    EXPECT_EQ(boxes.Take().back(),
-              QString::fromUtf8("Incoming: Выигрыш: ") + QString::fromStdString(PrizeText(PrizeTable[7])));
+    EXPECT_EQ(boxes.Take().back(), QString::fromUtf8("Incoming: Выигрыш: ") +
+                                       QString::fromStdString(PrizeWords(7, valimbo::test::Russian())));
     WaitUntilActive();
     EXPECT_TRUE(form.State().ChoosingCase);
     EXPECT_EQ(Name(QApplication::focusWidget()), "Image6") << "the new deal's case nearest the player's";

@@ -14,6 +14,7 @@
 #include "KeyboardFixture.h"
 #include "Unit2.h"
 #include "core/Prizes.h"
+#include "support/Language.h"
 
 namespace valimbo::test {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(ScreenReader, HiddenPicturesAndEntriesAreNotShowing) {
     EXPECT_FALSE(Accessible(CasePicture(form, 10)).state().invisible);
     QAccessibleInterface& prize = Accessible(PrizeLabel(form, 9));
     EXPECT_FALSE(prize.state().invisible);
-    EXPECT_EQ(prize.text(QAccessible::Name), QString::fromStdString(PrizeText(PrizeTable[9])));
+    EXPECT_EQ(prize.text(QAccessible::Name), QString::fromStdString(PrizeWords(9, valimbo::test::Russian())));
     EXPECT_TRUE(Accessible(BoardEntry(form, 9)).state().invisible);
     EXPECT_FALSE(Accessible(BoardEntry(form, 8)).state().invisible);
     EXPECT_FALSE(Accessible(BoardEntry(form, 8)).state().focusable) << "the board's texts take no focus";
@@ -79,7 +80,7 @@ TEST_F(ScreenReader, HiddenPicturesAndEntriesAreNotShowing) {
 
 // The About window's keyboard stops are a button and two links, each focusable; its texts are not.
 TEST_F(ScreenReader, TheAboutWindowsStopsAreAButtonAndTwoLinks) {
-    ui::TForm2 about(&form);
+    ui::TForm2 about(&form, valimbo::test::Russian());
     about.show();
     const auto control = [&about](const char* name) -> QAccessibleInterface& {
         return Accessible(*about.findChild<QWidget*>(name));

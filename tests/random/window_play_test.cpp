@@ -29,6 +29,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ZavriURLLabel.h"
+#include "core/BankOffer.h"
 #include "core/GameState.h"
 #include "core/Prizes.h"
 #include "core/Random.h"
@@ -36,6 +37,7 @@
 #include "platform/Lookup.h"
 #include "platform/Picture.h"
 #include "support/BoardRules.h"
+#include "support/Language.h"
 #include "support/MainWindowControls.h"
 #include "support/ModalScript.h"
 #include "support/UrlRecorder.h"
@@ -222,7 +224,7 @@ void Player::StartSession() {
     ++figures_.sessions;
     Log("session " + std::to_string(figures_.sessions));
     deal_ = std::make_unique<CountingRandom>(seed_ * 7919u + static_cast<std::uint32_t>(figures_.sessions));
-    form_ = std::make_unique<TForm1>(*deal_);
+    form_ = std::make_unique<TForm1>(*deal_, valimbo::test::Russian());
     form_->show();
     form_->activateWindow();
     if (!QTest::qWaitForWindowActive(form_.get())) Fail("the window never became active");
@@ -514,7 +516,7 @@ void Player::AnswerBox(QMessageBox& box) {
     if (ModalsWaiting() != 1) Fail("a second box came while one was up");
     if (box.parentWidget() != form_.get() || !box.isModal())
         Fail("the box is not the main window's modal box");
-    const QString offer = QString::fromStdString(valimbo::BankOffer(s));
+    const QString offer = QString::fromStdString(valimbo::BankOffer(s, valimbo::test::Russian()));
     if (caption == QString::fromUtf8("Звонок из банка")) {
         ++figures_.bankCalls;
         if (box.text() != QString::fromUtf8("Предложение банка: ") + offer) Fail("the bank's offer");

@@ -19,11 +19,12 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "core/Random.h"
-#include "platform/Fonts.h"
+#include "platform/FromTable.h"
 #include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
+#include "support/Language.h"
 #include "support/MainWindowControls.h"
 
 namespace valimbo::test {
@@ -82,7 +83,7 @@ QFontMetrics DigitMetrics(qreal scale) {
     QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
     device.setDevicePixelRatio(scale);
     QPainter painter(&device);
-    QFont digits = ui::DesignFont("Arial", 11, true);
+    QFont digits = valimbo::ui::ToQt(valimbo::table::Font{"Arial", 11, true});
     digits.setStyleStrategy(QFont::NoFontMerging);
     painter.setFont(digits);
     return painter.fontMetrics();
@@ -110,7 +111,7 @@ protected:
     }
 
     TwisterRandom random{20261224};
-    TForm1 form{random};
+    TForm1 form{random, valimbo::test::Russian()};
     qreal scale = 1;
 };
 
@@ -189,7 +190,7 @@ TEST_F(ScaledBoard, CasesShowTheirArtAtTheScreensPixels) {
 }
 
 TEST_F(ScaledBoard, TheAboutWindowsCaseIsDrawnTheSameWay) {
-    ui::TForm2 about(&form);
+    ui::TForm2 about(&form, valimbo::test::Russian());
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     const TImage& image = ui::FindControl<TImage>(ui::FindControl<ui::TPanel>(about, "Panel1"), "Image1");
@@ -209,7 +210,7 @@ TEST_F(ScaledBoard, TheAboutWindowsCaseIsDrawnTheSameWay) {
 
 // A focused link's dotted frame covers the outermost screen pixels on all four sides alike.
 TEST_F(ScaledBoard, TheAboutWindowsFocusMarkLiesOnTheLinksEdgeAtTheScreensPixels) {
-    ui::TForm2 about(&form);
+    ui::TForm2 about(&form, valimbo::test::Russian());
     about.show();
     about.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return about.isActiveWindow(); }));
@@ -384,7 +385,7 @@ TEST(ScreenChange, RepaintsTheCasesAtTheNewScale) {
     ASSERT_TRUE(plain != screens.end() && dense != screens.end()) << "needs a screen at 1x and one at 2x";
 
     TwisterRandom random(7);
-    TForm1 form(random);
+    TForm1 form(random, valimbo::test::Russian());
     form.move((*plain)->geometry().topLeft() + QPoint(254, 97));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -414,7 +415,7 @@ TEST(ScreenChange, RepaintsTheCasesAtTheNewScale) {
     // Each shows the number it had, as a fresh case at 2x with that number alone shows it.
     const auto freshWith = [](int slot, int face) {
         TwisterRandom other(1);
-        TForm1 fresh(other);
+        TForm1 fresh(other, valimbo::test::Russian());
         fresh.PaintFaceNumber(slot, face);
         return CasePicture(fresh, slot).PictureAt(2);
     };

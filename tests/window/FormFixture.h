@@ -16,6 +16,7 @@
 #include "platform/Lookup.h"
 #include "platform/Picture.h"
 #include "support/Deals.h"
+#include "support/Language.h"
 #include "support/MainWindowControls.h"
 
 namespace valimbo::test {
@@ -56,7 +57,7 @@ protected:
     void Open(std::initializer_list<int> cases);
 
     ReplayedRandom random{DrawsFor(Plain)};
-    TForm1 form{random};
+    TForm1 form{random, valimbo::test::Russian()};
     BoxAnswerer boxes;
 };
 

@@ -10,6 +10,7 @@
 #include "FormFixture.h"
 #include "Unit2.h"
 #include "support/AboutSuite.h"
+#include "support/Language.h"
 #include "support/ModalScript.h"
 
 namespace valimbo::test {
@@ -114,7 +115,7 @@ private:
     }
 
     ReplayedRandom random_{DrawsFor(Plain)};
-    TForm1 form_{random_};
+    TForm1 form_{random_, valimbo::test::Russian()};
     BoxAnswerer boxes_;  // a box that came would fail the test instead of waiting for an answer
 };
 

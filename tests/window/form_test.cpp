@@ -8,6 +8,7 @@
 #include "AppInfo.h"
 #include "FormFixture.h"
 #include "core/Prizes.h"
+#include "support/Language.h"
 
 namespace valimbo::test {
 namespace {
@@ -98,7 +99,7 @@ TEST_F(Form1, HoldsItsControlsInOrderAndPlace) {
 
 TEST_F(Form1, IsDealtBeforeItIsFirstShown) {
     ReplayedRandom fresh{DrawsFor(Plain)};
-    TForm1 unshown(fresh);
+    TForm1 unshown(fresh, valimbo::test::Russian());
     EXPECT_EQ(fresh.Calls(), 44) << "one deal, without redraws";
     for (int n = 1; n <= 22; ++n) {
         SCOPED_TRACE(n);
@@ -107,7 +108,7 @@ TEST_F(Form1, IsDealtBeforeItIsFirstShown) {
         EXPECT_EQ(image.Tag(), n);
         auto& entry = BoardEntry(unshown, n);
         EXPECT_TRUE(entry.isVisibleTo(&unshown));
-        EXPECT_EQ(entry.Caption(), QString::fromStdString(PrizeText(PrizeTable[n])));
+        EXPECT_EQ(entry.Caption(), QString::fromStdString(PrizeWords(n, valimbo::test::Russian())));
         EXPECT_FALSE(test::PrizeLabel(unshown, n).isVisibleTo(&unshown));
     }
     EXPECT_EQ(PlayerCase(unshown).Tag(), PlayerCaseTag);

@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "FormFixture.h"
-#include "platform/Fonts.h"
+#include "platform/FromTable.h"
 
 namespace valimbo::test {
 namespace {
@@ -26,7 +26,7 @@ TEST_F(FaceNumbers, ArePaintedCentredOnTheFaceOverAWhiteSquare) {
     };
     const QColor green(0, 128, 0);
     const QColor key(255, 0, 255);
-    const QFontMetrics metrics(ui::DesignFont("Arial", 11, true));
+    const QFontMetrics metrics(valimbo::ui::ToQt(valimbo::table::Font{"Arial", 11, true}));
     for (const Face face :
          {Face{1, 7}, Face{1, 22}, Face{11, 1}, Face{11, 18}, Face{12, 7}, Face{12, 22}, Face{22, 11}}) {
         SCOPED_TRACE(::testing::Message() << "slot " << face.slot << ", number " << face.number);

@@ -5,9 +5,9 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <limits>
 
 #include "AppInfo.h"
+#include "core/Seed.h"
 
 namespace valimbo {
 namespace {
@@ -39,21 +39,6 @@ QString HelpText(const QString& program) {
 
 QString Complaint(const QString& program, const QString& what) {
     return QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, what);
-}
-
-// Why value is no seed, or an empty string when it is one.
-QString SeedFault(const QString& value, std::uint32_t& seed) {
-    if (value.isEmpty()) return QStringLiteral("empty");
-    if (value.size() > 1 && value[0] == u'-' && value[1].isDigit()) return QStringLiteral("negative");
-    qsizetype digits = 0;
-    while (digits < value.size() && value[digits] >= u'0' && value[digits] <= u'9') ++digits;
-    if (digits == 0) return QStringLiteral("not a number");
-    if (digits < value.size()) return QStringLiteral("characters after the number");
-    bool ok = false;
-    const qulonglong number = value.toULongLong(&ok);
-    if (!ok || number > std::numeric_limits<std::uint32_t>::max()) return QStringLiteral("out of range");
-    seed = static_cast<std::uint32_t>(number);
-    return {};
 }
 
 // The argument that the parser names, without its dashes, as the user wrote it.
@@ -118,14 +103,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(seed)) {
         const QStringList values = parser.values(seed);
         if (values.size() > 1) return fail(QStringLiteral("--seed is given more than once"));
-        std::uint32_t number = 0;
-        const QString fault = SeedFault(values.first(), number);
-        if (!fault.isEmpty()) {
+        const SeedReading reading = ReadSeed(values.first().toStdString());
+        if (!reading.fault.empty()) {
             return fail(
-                QStringLiteral("invalid value '%1' for --seed: %2 (a seed is a number from 0 to 4294967295)")
-                    .arg(values.first(), fault));
+                QStringLiteral("invalid value '%1' for --seed: %2 (%3)")
+                    .arg(values.first(), QString::fromStdString(reading.fault), QString::fromUtf8(SeedRule)));
         }
-        result.seed = number;
+        result.seed = reading.seed;
     }
     result.platform = parser.value(QStringLiteral("platform"));
     result.display = parser.value(QStringLiteral("display"));

@@ -1,8 +1,10 @@
 // The program's start: the command line and a display first, then the application, one generator
-// seeded once for the run, and the main window.
+// seeded once for the run, the interface's language chosen once, and the main window.
 #include <QApplication>
 #include <QLocale>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "AppInfo.h"
 #include "CommandLine.h"
@@ -10,8 +12,14 @@
 #include "Unit1.h"
 #include "core/Random.h"
 #include "platform/Translations.h"
+#include "table/Texts.h"
 
 namespace {
+
+std::string_view Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
 
 int Say(std::FILE* stream, const QString& text, int status) {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -42,7 +50,9 @@ int main(int argc, char* argv[]) {
     valimbo::ui::LoadQtTranslations(app, QLocale::system());
 
     valimbo::TwisterRandom random(options.seed ? *options.seed : valimbo::ClockSeed());
-    TForm1 form(random);
+    const valimbo::table::Texts texts(valimbo::table::LanguageFromEnvironment(
+        Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")));
+    TForm1 form(random, texts);
     form.show();
     // Without a window manager nothing else gives the window the keyboard.
     form.activateWindow();

@@ -1,4 +1,4 @@
-#include "core/Checked.h"
+#include "table/Checked.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "platform/Fonts.h"
+#include "platform/FromTable.h"
 
 #include <QStringList>
 
@@ -16,14 +16,24 @@ void InstallSubstitutes() {
 
 }  // namespace
 
-QFont DesignFont(const QString& family, int pixelSize, bool bold) {
+Qt::Alignment ToQt(table::Align align) {
+    switch (align) {
+    case table::Align::Left: return Qt::AlignLeft;
+    case table::Align::Centre: return Qt::AlignHCenter;
+    case table::Align::Right: return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+QFont ToQt(const table::Font& font) {
     // Substitutes are process-wide in Qt; installing them on first use means no window can forget it.
     static const bool installed = (InstallSubstitutes(), true);
     static_cast<void>(installed);
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
+    QFont qt(QString::fromLatin1(font.family));
+    qt.setPixelSize(font.pixelSize);
+    qt.setBold(font.bold);
+    qt.setUnderline(font.underline);
+    return qt;
 }
 
 }  // namespace valimbo::ui

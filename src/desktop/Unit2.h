@@ -4,16 +4,18 @@
 
 #include <QDialog>
 
+#include "table/Texts.h"
+
 namespace valimbo::ui {
 
 class TForm2 : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget* owner);
+    TForm2(QWidget* owner, const table::Texts& texts);
 
     // Shows a new About window modally over owner and destroys it once it is closed.
-    static void Execute(QWidget& owner);
+    static void Execute(QWidget& owner, const table::Texts& texts);
 
     void Label2Click();
 

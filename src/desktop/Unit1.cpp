@@ -7,30 +7,33 @@
 #include <utility>
 #include <vector>
 
-#include "AppInfo.h"
 #include "BoardFocus.h"
 #include "CasePictures.h"
-#include "Layout.h"
 #include "Unit2.h"
 #include "platform/Button.h"
-#include "platform/Fonts.h"
+#include "platform/FromTable.h"
 #include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
 #include "platform/WindowAccessible.h"
+#include "table/Checked.h"
+#include "table/Geometry.h"
+#include "table/Look.h"
 
 using valimbo::CaseCount;
 using valimbo::art::CaseKind;
+using valimbo::table::Text;
 using valimbo::ui::FindControl;
 using valimbo::ui::NumberedName;
 using valimbo::ui::TButton;
 using valimbo::ui::TImage;
 using valimbo::ui::TLabel;
+using valimbo::ui::ToQt;
 
 namespace {
 
-namespace layout = valimbo::layout;
+namespace table = valimbo::table;
 
 TImage& AddCase(QWidget& owner, const QString& name, const QPoint& place, CaseKind kind) {
     auto* image = new TImage(&owner);
@@ -40,41 +43,35 @@ TImage& AddCase(QWidget& owner, const QString& name, const QPoint& place, CaseKi
     return *image;
 }
 
-struct LabelLook {
-    Qt::Alignment alignment;
-    QFont font;
-    QColor text;
-    QColor background;
-};
-
-TLabel& AddLabel(QWidget& owner, const QString& name, const QRect& box, const LabelLook& look,
+TLabel& AddLabel(QWidget& owner, const QString& name, const table::Box& box, const table::LabelLook& look,
                  const QString& caption) {
     auto* label = new TLabel(&owner);
     label->setObjectName(name);
-    label->setGeometry(box);
-    label->setFont(look.font);
-    label->SetAlignment(look.alignment);
-    label->SetFontColor(look.text);
-    label->SetColor(look.background);
+    label->setGeometry(ToQt(box));
+    label->setFont(ToQt(look.font));
+    label->SetAlignment(ToQt(look.align));
+    label->SetFontColor(ToQt(look.text));
+    label->SetColor(ToQt(look.background));
     label->SetCaption(caption);
     return *label;
 }
 
 }  // namespace
 
-TForm1::TForm1(valimbo::Random& random, QWidget* parent) : QWidget(parent), game_(*this, random) {
+TForm1::TForm1(valimbo::Random& random, const table::Texts& texts, QWidget* parent)
+    : QWidget(parent), texts_(texts), game_(*this, random, texts) {
     valimbo::ui::InstallWindowAccessibility();
     setObjectName("Form1");
-    setWindowTitle(QString::fromUtf8(valimbo::Caption));
+    setWindowTitle(ToQt(texts_[Text::Caption]));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(layout::WindowSize);
-    move(layout::WindowPlace);
+    setFixedSize(ToQt(table::MainWindowSize));
+    move(ToQt(table::MainWindowPlace));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, layout::Cream);
+    colours.setColor(QPalette::Window, ToQt(table::Cream));
     setPalette(colours);
     setAutoFillBackground(true);
-    setFont(valimbo::ui::DesignFont("Tahoma", 11));
+    setFont(ToQt(table::WindowFont));
 
     CreateControls();
     CreateKeyboardPlay();
@@ -87,32 +84,27 @@ void TForm1::CreateControls() {
         connect(&image, &TImage::clicked, this, [this, &image] { Image1Click(image); });
     };
     for (int slot = 1; slot <= CaseCount; ++slot) {
-        connectClick(AddCase(*this, NumberedName("Image", slot), layout::CasePlace(slot),
-                             slot <= layout::TopRowSlots ? CaseKind::kHorizontal : CaseKind::kVertical));
+        connectClick(AddCase(*this, NumberedName("Image", slot), ToQt(table::CaseBox(slot).TopLeft()),
+                             table::LiesFlat(slot) ? CaseKind::kHorizontal : CaseKind::kVertical));
     }
-    pl = &AddCase(*this, "pl", layout::PlayerCasePlace, CaseKind::kHorizontal);
+    pl = &AddCase(*this, "pl", ToQt(table::PlayerCaseBox(false).TopLeft()), CaseKind::kHorizontal);
     pl->SetTag(valimbo::PlayerCaseTag);
     connectClick(*pl);
 
-    const QString layoutCaption = "3000000";  // never seen: every showing sets the caption first
-    const LabelLook prize{Qt::AlignHCenter, valimbo::ui::DesignFont("Courier New", 11), Qt::black,
-                          layout::Cream};
+    const QString layoutCaption = QString::fromLatin1(table::LayoutCaption);
     for (int slot = 1; slot <= CaseCount; ++slot) {
-        AddLabel(*this, NumberedName("Label", slot), layout::PrizeLabelBox(slot), prize, layoutCaption);
+        AddLabel(*this, NumberedName("Label", slot), table::PrizeLabelBox(slot), table::PrizeLabelLook,
+                 layoutCaption);
     }
-    const LabelLook board{Qt::AlignHCenter, valimbo::ui::DesignFont("Courier New", 13, true), Qt::white,
-                          layout::BoardGrey};
     for (int k = 1; k <= CaseCount; ++k) {
-        AddLabel(*this, NumberedName("q", k), layout::BoardEntryBox(k), board, layoutCaption);
+        AddLabel(*this, NumberedName("q", k), table::BoardEntryBox(k), table::BoardEntryLook, layoutCaption);
     }
-    const LabelLook prompt{Qt::AlignLeft, valimbo::ui::DesignFont("Verdana", 19, true), QColor(255, 0, 0),
-                           layout::Cream};
     Label23 =
-        &AddLabel(*this, "Label23", layout::PromptBox, prompt, QString::fromUtf8("Выбери свой чемодан"));
+        &AddLabel(*this, "Label23", table::PromptBox, table::PromptLook, ToQt(texts_[Text::PickPrompt]));
     Label23->SetAutoSize(true);
 
-    for (const layout::ButtonRow& row : layout::Buttons) {
-        auto* button = new TButton(this, row.caption, row.box);
+    for (const table::ButtonRow& row : table::Buttons) {
+        auto* button = new TButton(this, ToQt(texts_[row.caption]), ToQt(row.box));
         button->setObjectName(row.name);
     }
     Button1 = &FindControl<TButton>(*this, "Button1");
@@ -127,12 +119,11 @@ void TForm1::CreateKeyboardPlay() {
     for (int slot = 1; slot <= CaseCount; ++slot) pictures.push_back(&Image(slot));
     pictures.push_back(pl);
     std::vector<QAbstractButton*> buttons;
-    for (const layout::ButtonRow& row : layout::Buttons)
+    for (const table::ButtonRow& row : table::Buttons)
         buttons.push_back(&FindControl<TButton>(*this, row.name));
-    boardFocus_ =
-        new valimbo::ui::BoardFocus(*this, std::move(pictures), layout::TopRowSlots, std::move(buttons));
+    boardFocus_ = new valimbo::ui::BoardFocus(*this, std::move(pictures), std::move(buttons));
     // A screen reader tells the player's own case from the others by this.
-    pl->setAccessibleDescription(QString::fromUtf8("твой чемодан"));
+    pl->setAccessibleDescription(ToQt(texts_[Text::PlayerCaseDescription]));
 }
 
 bool TForm1::focusNextPrevChild(bool next) {
@@ -148,7 +139,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    valimbo::ui::TForm2::Execute(*this);
+    valimbo::ui::TForm2::Execute(*this, texts_);
 }
 
 void TForm1::Button3Click() {
@@ -182,23 +173,22 @@ void TForm1::SetCaseTag(int slot, int tag) {
 // The number becomes part of the slot's own bitmap: a white square, then the number in an opaque
 // white cell, centred on the face. Nothing else of an earlier number is erased.
 void TForm1::PaintFaceNumber(int slot, int number) {
-    const bool horizontal = slot <= layout::TopRowSlots;
+    const bool lying = table::LiesFlat(slot);
     // Kept by the picture, which paints it again on a screen of another scale.
-    Image(slot).PaintOnPicture([horizontal, number](QPainter& canvas) {
-        canvas.fillRect(QRect(10, 10, 18, 18), Qt::white);
-        QFont digits = valimbo::ui::DesignFont("Arial", 11, true);
+    Image(slot).PaintOnPicture([lying, number](QPainter& canvas) {
+        canvas.fillRect(ToQt(table::FaceSquare), ToQt(table::FaceBackground));
+        QFont digits = ToQt(table::FaceFont);
         // Every font has the digits: no fallback fonts need looking for, which would be a sixth of
         // the first deal's work.
         digits.setStyleStrategy(QFont::NoFontMerging);
         canvas.setFont(digits);
-        canvas.setPen(Qt::black);
+        canvas.setPen(ToQt(table::FaceText));
         canvas.setBackgroundMode(Qt::OpaqueMode);
-        canvas.setBackground(Qt::white);
+        canvas.setBackground(ToQt(table::FaceBackground));
         const QString text = QString::number(number);
         const QFontMetrics metrics = canvas.fontMetrics();
-        const int left = (horizontal ? 23 : 16) - metrics.horizontalAdvance(text) / 2;
-        const int top = horizontal ? 10 : 15;
-        canvas.drawText(QPoint(left, top + metrics.ascent()), text);
+        const table::Point place = table::FaceTextPlace(lying, metrics.horizontalAdvance(text));
+        canvas.drawText(QPoint(place.x, place.y + metrics.ascent()), text);
     });
     // Assistive technology reads the painted number as the case's name.
     Image(slot).setText(QString::number(number));
@@ -232,7 +222,7 @@ void TForm1::TakePlayerPicture(int tag) {
             return;
         }
     }
-    qFatal("valimbo: no case picture carries the tag %d", tag);
+    VALIMBO_CHECK(!"a case picture carries the tag");
 }
 
 void TForm1::ShowPlayerCase() {

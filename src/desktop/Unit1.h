@@ -7,6 +7,7 @@
 #include "core/BoardView.h"
 #include "core/Game.h"
 #include "core/Random.h"
+#include "table/Texts.h"
 
 namespace valimbo::ui {
 class BoardFocus;
@@ -20,7 +21,8 @@ class TForm1 : public QWidget, public valimbo::BoardView {
 
 public:
     // Builds the controls and deals the first game, so the window is never seen undealt.
-    explicit TForm1(valimbo::Random& random, QWidget* parent = nullptr);
+    // texts: the interface's language, chosen once at start.
+    TForm1(valimbo::Random& random, const valimbo::table::Texts& texts, QWidget* parent = nullptr);
     // The game in play, for whoever checks the board against it.
     const valimbo::GameState& State() const { return game_.State(); }
 
@@ -60,5 +62,6 @@ private:
     valimbo::ui::TLabel* Label23 = nullptr;
     valimbo::ui::TButton* Button1 = nullptr;
     valimbo::ui::BoardFocus* boardFocus_ = nullptr;
+    const valimbo::table::Texts& texts_;
     valimbo::Game game_;
 };

@@ -1,0 +1,22 @@
+// Reading a seed as a player writes it (on the command line, in a page's address), with the words
+// that say why a text is none. Both front ends read seeds with it and say the same.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace valimbo {
+
+struct SeedReading {
+    std::uint32_t seed = 0;
+    std::string fault;  // empty when the text is a seed: "not a number", "out of range" ...
+};
+
+// A seed is written in decimal digits alone, 0 to 4294967295.
+SeedReading ReadSeed(std::string_view text);
+
+// What a complaint about a seed adds, so that the player knows what a seed is.
+inline constexpr char SeedRule[] = "a seed is a number from 0 to 4294967295";
+
+}  // namespace valimbo

@@ -1,0 +1,86 @@
+// Where everything lies: the main window and the About window, every control's box, and the face
+// number's cell on a case. In logical pixels; both front ends build their windows from it.
+#pragma once
+
+#include <array>
+
+#include "table/Texts.h"
+
+namespace valimbo::table {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+struct Box {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Box&) const = default;
+    constexpr Point TopLeft() const { return {left, top}; }
+    constexpr Size Extent() const { return {width, height}; }
+    // The middle pixel, rounded towards the top-left where the box has an even side.
+    constexpr Point Centre() const { return {left + (width - 1) / 2, top + (height - 1) / 2}; }
+};
+
+inline constexpr int SlotCount = 22;
+inline constexpr int TopRowSlots = 11;  // slots 1..11 lie across the top, 12..22 stand down the right side
+
+// The main window's client area and its first place on the screen.
+inline constexpr Size MainWindowSize{577, 576};
+inline constexpr Point MainWindowPlace{254, 97};
+
+// The case pictures: lying (the top row, the player's case at first) or standing (the right column).
+inline constexpr Size LyingCase{46, 32};
+inline constexpr Size StandingCase{32, 46};
+constexpr bool LiesFlat(int slot) {
+    return slot <= TopRowSlots;
+}
+
+// Slot n (1..22): its case picture and its prize label; k (1..22): board entry q<k>.
+Box CaseBox(int slot);
+Box PrizeLabelBox(int slot);
+Box BoardEntryBox(int k);
+// The player's case keeps its top-left and takes the shape of the case it was copied from.
+Box PlayerCaseBox(bool standing);
+inline constexpr Box PromptBox{156, 276, 245, 23};  // the prompt sizes itself to its text; this is its box
+
+// The caption of the prize labels and board entries as laid out; never seen, as every showing sets
+// the caption first.
+inline constexpr char LayoutCaption[] = "3000000";
+
+struct ButtonRow {
+    const char* name;
+    Text caption;
+    Box box;
+};
+// In Tab order.
+inline constexpr std::array<ButtonRow, 3> Buttons{{
+    {"Button1", Text::NewGameButton, {8, 544, 75, 25}},
+    {"Button2", Text::AboutButton, {88, 544, 75, 25}},
+    {"Button3", Text::ExitButton, {176, 544, 75, 25}},
+}};
+
+// The face number (Part of every deal): a white square, then the number's text in its opaque cell,
+// centred across the face at a fixed top.
+inline constexpr Box FaceSquare{10, 10, 18, 18};
+// The text's top-left for a text `width` pixels wide on a lying or a standing case.
+constexpr Point FaceTextPlace(bool lying, int width) {
+    return lying ? Point{23 - width / 2, 10} : Point{16 - width / 2, 15};
+}
+
+// The About window: its client area, and its place centred over the main window's outer frame as
+// it stands (halves truncated, a negative left or top raised to 0).
+inline constexpr Size AboutWindowSize{352, 152};
+Point AboutPlace(const Box& ownerFrame);
+
+}  // namespace valimbo::table

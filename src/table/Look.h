@@ -1,0 +1,129 @@
+// How everything looks: colours, fonts by the families the windows ask for at exact pixel sizes,
+// and each kind of label's look. A front end maps a family to the font it has (metric clones where
+// they exist).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "table/Geometry.h"
+#include "table/Texts.h"
+
+namespace valimbo::table {
+
+struct Colour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    bool operator==(const Colour&) const = default;
+};
+
+struct Font {
+    const char* family;
+    int pixelSize;
+    bool bold = false;
+    bool underline = false;
+};
+
+enum class Align { Left, Centre, Right };
+
+struct LabelLook {
+    Align align;
+    Font font;
+    Colour text;
+    Colour background;
+};
+
+inline constexpr Colour White{255, 255, 255};
+inline constexpr Colour Black{0, 0, 0};
+inline constexpr Colour Cream{255, 251, 240};  // the main window
+inline constexpr Colour BoardGrey{128, 128, 128};
+inline constexpr Colour Red{255, 0, 0};
+inline constexpr Colour Navy{0, 0, 128};
+inline constexpr Colour PanelFace{232, 232, 232};  // the About window's panel
+
+// The main window's font, which its buttons use, and the About window's.
+inline constexpr Font WindowFont{"Tahoma", 11};
+
+inline constexpr LabelLook PrizeLabelLook{Align::Centre, {"Courier New", 11}, Black, Cream};
+inline constexpr LabelLook BoardEntryLook{Align::Centre, {"Courier New", 13, true}, White, BoardGrey};
+inline constexpr LabelLook PromptLook{Align::Left, {"Verdana", 19, true}, Red, Cream};
+
+// The face number: black on an opaque white cell, over the white FaceSquare.
+inline constexpr Font FaceFont{"Arial", 11, true};
+inline constexpr Colour FaceText = Black;
+inline constexpr Colour FaceBackground = White;
+
+// The About window's controls on its panel, in the order of creation (later ones on top).
+enum class AboutKind { Label, Link, Picture };
+enum class Cursor { Default, HandPoint };
+
+struct AboutControl {
+    AboutKind kind;
+    const char* name;
+    Box box;                            // a self-sizing control takes only its top-left from it
+    Text caption = Text::AboutCaption;  // not for the picture, which is the lying case without a number
+    std::optional<Font> font = {};      // the window's font when empty
+    Colour colour = Black;
+    bool autoSize = true;
+    Align align = Align::Left;
+    Cursor cursor = Cursor::Default;
+    Text url = Text::AboutCaption;  // links only
+    bool tabStop = false;           // reached by Tab, marked when focused, clicked by Space
+};
+
+inline constexpr Font LinkFont{"MS Sans Serif", 11, false, true};
+
+inline constexpr std::array<AboutControl, 8> AboutControls{{
+    {.kind = AboutKind::Label,
+     .name = "Label2",
+     .box = {312, 2, 38, 25},
+     .caption = Text::AboutClose,
+     .font = Font{"Verdana", 21, true},
+     .tabStop = true},
+    {.kind = AboutKind::Label,
+     .name = "Label3",
+     .box = {4, 100, 95, 13},
+     .caption = Text::AboutProgramming,
+     .autoSize = false,
+     .align = Align::Right},
+    {.kind = AboutKind::Link,
+     .name = "ZavriURLLabel1",
+     .box = {100, 100, 218, 13},
+     .caption = Text::AboutWebLink,
+     .font = LinkFont,
+     .colour = Navy,
+     .cursor = Cursor::HandPoint,
+     .url = Text::AboutWebUrl,
+     .tabStop = true},
+    {.kind = AboutKind::Label,
+     .name = "Label4",
+     .box = {4, 117, 95, 13},
+     .caption = Text::AboutMailLabel,
+     .autoSize = false,
+     .align = Align::Right},
+    {.kind = AboutKind::Link,
+     .name = "ZavriURLLabel2",
+     .box = {100, 117, 94, 13},
+     .caption = Text::AboutMailLink,
+     .font = LinkFont,
+     .colour = Navy,
+     .cursor = Cursor::HandPoint,
+     .url = Text::AboutMailUrl,
+     .tabStop = true},
+    {.kind = AboutKind::Label,
+     .name = "Label5",
+     .box = {60, 16, 248, 32},
+     .caption = Text::AboutTitle,
+     .font = Font{"Verdana", 27, true},
+     .colour = Navy},
+    {.kind = AboutKind::Picture, .name = "Image1", .box = {8, 16, 46, 32}},
+    {.kind = AboutKind::Label,
+     .name = "Label1",
+     .box = {120, 56, 83, 18},
+     .caption = Text::AboutVersion,
+     .font = Font{"Verdana", 16, true}},
+}};
+
+}  // namespace valimbo::table

@@ -1,0 +1,84 @@
+// Every text of the interface, looked up by what it is, in the language chosen once at start: the
+// design's texts (Russian where the game speaks Russian), and English for players who read English.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace valimbo::table {
+
+enum class Language { Russian, English };
+
+enum class Text {
+    // The main window.
+    Caption,
+    PickPrompt,
+    NewGameButton,
+    AboutButton,
+    ExitButton,
+    // The questions and the message, with their captions.
+    ExchangeQuestion,
+    ExchangeCaption,
+    OfferPrefix,  // followed directly by the offer
+    OfferCaption,
+    WinningsPrefix,  // followed directly by the winnings
+    WinningsCaption,
+    // The named prizes.
+    SmallestPrize,
+    Brush,
+    Kettlebell,
+    // The About window.
+    AboutCaption,
+    AboutClose,
+    AboutTitle,
+    AboutVersion,
+    AboutProgramming,
+    AboutWebLink,
+    AboutMailLabel,
+    AboutMailLink,
+    AboutWebUrl,
+    AboutMailUrl,
+    // What a screen reader says beside what is shown; %1, %2 stand for the numbers and prizes.
+    WindowName,
+    PlayerCaseDescription,
+    SpokenPick,      // %1 the player's case
+    SpokenOpening,   // %1 the case, %2 its prize
+    SpokenExchange,  // %1 the player's case after the exchange
+    SpokenKeep,      // %1 the player's case, kept
+    PrizeListName,
+    AboutWindowName,
+    CloseName,
+    WebLinkName,   // %1 the address
+    MailLinkName,  // %1 the address
+};
+inline constexpr std::size_t TextCount = static_cast<std::size_t>(Text::MailLinkName) + 1;
+
+// The language of the interface from the ones the desktop asks for: gettext's variables LANGUAGE,
+// LC_ALL, LC_MESSAGES and LANG as given (empty when unset). English where English is asked for
+// before Russian; the design's texts otherwise, also under C and under a language we do not have.
+Language LanguageFromEnvironment(std::string_view language, std::string_view all, std::string_view messages,
+                                 std::string_view lang);
+// The same from a list of language tags in order of preference ("en-GB", "ru"), as a browser gives.
+Language LanguageFromPreferences(const std::vector<std::string>& tags);
+Language LanguageFromTag(std::string_view tag, Language otherwise);
+
+class Texts {
+public:
+    explicit Texts(Language language);
+
+    Language Of() const { return language_; }
+    // UTF-8.
+    const std::string& operator[](Text text) const { return texts_[static_cast<std::size_t>(text)]; }
+    // The text with %1, %2 ... replaced by the arguments in turn.
+    std::string Fill(Text text, std::initializer_list<std::string_view> arguments) const;
+
+private:
+    Language language_;
+    std::array<std::string, TextCount> texts_;
+};
+
+}  // namespace valimbo::table
