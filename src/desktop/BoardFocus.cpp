@@ -7,14 +7,43 @@
 #include <optional>
 #include <utility>
 
+#include "platform/Label.h"
 #include "platform/Picture.h"
 #include "table/Checked.h"
 
 namespace valimbo::ui {
 
-BoardFocus::BoardFocus(QWidget& window, std::vector<TImage*> pictures, std::vector<QAbstractButton*> buttons)
-    : QObject(&window), window_(window), pictures_(std::move(pictures)), buttons_(std::move(buttons)) {
+namespace {
+
+// An arrow, Home or End pressed alone.
+std::optional<table::BoardKey> KeyOf(const QKeyEvent& press) {
+    if ((press.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
+    switch (press.key()) {
+    case Qt::Key_Left: return table::BoardKey::Left;
+    case Qt::Key_Right: return table::BoardKey::Right;
+    case Qt::Key_Up: return table::BoardKey::Up;
+    case Qt::Key_Down: return table::BoardKey::Down;
+    case Qt::Key_Home: return table::BoardKey::Home;
+    case Qt::Key_End: return table::BoardKey::End;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+BoardFocus::BoardFocus(QWidget& window, std::vector<TImage*> pictures, std::vector<QAbstractButton*> buttons,
+                       std::vector<TLabel*> entries)
+    : QObject(&window),
+      window_(window),
+      pictures_(std::move(pictures)),
+      buttons_(std::move(buttons)),
+      entries_(std::move(entries)) {
     VALIMBO_CHECK(pictures_.size() == table::PlayerPicture + 1);
+    VALIMBO_CHECK(entries_.size() == table::PlayerPicture);
+    for (TLabel* entry : entries_) {
+        entry->setFocusPolicy(Qt::TabFocus);
+        entry->installEventFilter(this);
+    }
     for (TImage* picture : pictures_) {
         // From the keyboard only: a click on a case leaves the focus where it was.
         picture->setFocusPolicy(Qt::TabFocus);
@@ -55,7 +84,7 @@ void BoardFocus::HandOn(int hidden) {
         Focus(nearest, Qt::OtherFocusReason);
 }
 
-// The Tab stops are the buttons and then the board, round and round.
+// The Tab stops are the buttons, the board and the prize board, round and round.
 bool BoardFocus::TabFrom(bool next) {
     const int picture = IndexOf(window_.focusWidget());
     if (picture >= 0 && !Shown(picture)) {
@@ -64,24 +93,74 @@ bool BoardFocus::TabFrom(bool next) {
         HandOn(picture);
         return true;
     }
-    const int board = static_cast<int>(buttons_.size());
-    int at = board;
-    if (picture < 0) {
-        at = -1;
-        for (std::size_t i = 0; i < buttons_.size(); ++i) {
-            if (buttons_[i] == window_.focusWidget()) at = static_cast<int>(i);
-        }
-        if (at < 0) return false;
-    }
-    const int stops = board + 1;
-    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
-    at = (at + (next ? 1 : stops - 1)) % stops;
-    if (at != board) {
-        buttons_[static_cast<std::size_t>(at)]->setFocus(reason);
+    const int entry = EntryOf(window_.focusWidget());
+    if (entry > 0 && !EntryShown(entry)) {
+        EntryHidden(entry);
         return true;
     }
-    if (const int entry = table::BoardEntry(Now(), remembered_); entry >= 0) Focus(entry, reason);
+    const int board = static_cast<int>(buttons_.size());
+    const int prizes = board + 1;
+    int at = picture >= 0 ? board : entry > 0 ? prizes : -1;
+    for (std::size_t i = 0; at < 0 && i < buttons_.size(); ++i) {
+        if (buttons_[i] == window_.focusWidget()) at = static_cast<int>(i);
+    }
+    if (at < 0) return false;
+    const int stops = prizes + 1;
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    at = (at + (next ? 1 : stops - 1)) % stops;
+    if (at == board) {
+        if (const int to = table::BoardEntry(Now(), remembered_); to >= 0) Focus(to, reason);
+    } else if (at == prizes) {
+        const auto shown = [this](int k) { return EntryShown(k); };
+        const int to = EntryShown(rememberedEntry_) ? rememberedEntry_
+                                                    : table::StepInPrizeList(shown, 0, table::BoardKey::Home);
+        if (to > 0) entries_[static_cast<std::size_t>(to - 1)]->setFocus(reason);
+    } else {
+        buttons_[static_cast<std::size_t>(at)]->setFocus(reason);
+    }
     return true;
+}
+
+bool BoardFocus::EntryShown(int k) const {
+    return k >= 1 && k <= static_cast<int>(entries_.size()) &&
+           entries_[static_cast<std::size_t>(k - 1)]->isVisibleTo(&window_);
+}
+
+// 1..22, or 0 for an object that is no entry.
+int BoardFocus::EntryOf(const QObject* object) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i] == object) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+// A hidden entry's focus goes to the shown one after it, or else before it; one entry, the player's
+// prize, is always shown.
+void BoardFocus::EntryHidden(int k) {
+    const auto shown = [this](int entry) { return EntryShown(entry); };
+    int to = table::StepInPrizeList(shown, k, table::BoardKey::Down);
+    if (to == 0) to = table::StepInPrizeList(shown, k, table::BoardKey::Up);
+    if (to > 0) entries_[static_cast<std::size_t>(to - 1)]->setFocus(Qt::OtherFocusReason);
+}
+
+bool BoardFocus::EntryEvent(int k, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn: rememberedEntry_ = k; break;
+    case QEvent::Hide:
+        if (window_.focusWidget() == entries_[static_cast<std::size_t>(k - 1)] && !EntryShown(k))
+            EntryHidden(k);
+        break;
+    case QEvent::KeyPress: {
+        const std::optional<table::BoardKey> key = KeyOf(*static_cast<QKeyEvent*>(event));
+        if (!key) break;
+        const auto shown = [this](int entry) { return EntryShown(entry); };
+        if (const int to = table::StepInPrizeList(shown, k, *key); to > 0 && to != k)
+            entries_[static_cast<std::size_t>(to - 1)]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    default: break;
+    }
+    return false;
 }
 
 // Once a press has been handled the board is settled. A focused picture hidden while no other was
@@ -93,6 +172,7 @@ void BoardFocus::Settle() {
 }
 
 bool BoardFocus::eventFilter(QObject* watched, QEvent* event) {
+    if (const int k = EntryOf(watched); k > 0) return EntryEvent(k, event);
     const int index = IndexOf(watched);
     if (index < 0) return false;
     switch (event->type()) {
@@ -102,18 +182,7 @@ bool BoardFocus::eventFilter(QObject* watched, QEvent* event) {
         if (window_.focusWidget() == watched && !Shown(index)) HandOn(index);
         break;
     case QEvent::KeyPress: {
-        const auto* press = static_cast<QKeyEvent*>(event);
-        if ((press->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) break;
-        std::optional<table::BoardKey> key;
-        switch (press->key()) {
-        case Qt::Key_Left: key = table::BoardKey::Left; break;
-        case Qt::Key_Right: key = table::BoardKey::Right; break;
-        case Qt::Key_Up: key = table::BoardKey::Up; break;
-        case Qt::Key_Down: key = table::BoardKey::Down; break;
-        case Qt::Key_Home: key = table::BoardKey::Home; break;
-        case Qt::Key_End: key = table::BoardKey::End; break;
-        default: break;
-        }
+        const std::optional<table::BoardKey> key = KeyOf(*static_cast<QKeyEvent*>(event));
         if (!key) break;
         if (const int to = table::StepOnBoard(Now(), index, *key); to >= 0 && to != index)
             Focus(to, Qt::OtherFocusReason);

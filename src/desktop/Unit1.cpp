@@ -10,9 +10,11 @@
 #include "BoardFocus.h"
 #include "CasePictures.h"
 #include "Unit2.h"
+#include "platform/Announcer.h"
 #include "platform/Button.h"
 #include "platform/FromTable.h"
 #include "platform/Label.h"
+#include "platform/LabelList.h"
 #include "platform/Lookup.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
@@ -75,6 +77,7 @@ TForm1::TForm1(valimbo::Random& random, const table::Texts& texts, QWidget* pare
 
     CreateControls();
     CreateKeyboardPlay();
+    CreateSpokenBoard();
     FormCreate();
 }
 
@@ -121,9 +124,44 @@ void TForm1::CreateKeyboardPlay() {
     std::vector<QAbstractButton*> buttons;
     for (const table::ButtonRow& row : table::Buttons)
         buttons.push_back(&FindControl<TButton>(*this, row.name));
-    boardFocus_ = new valimbo::ui::BoardFocus(*this, std::move(pictures), std::move(buttons));
+    std::vector<TLabel*> entries;
+    for (int k = 1; k <= CaseCount; ++k) entries.push_back(&Label("q", k));
+    boardFocus_ = new valimbo::ui::BoardFocus(*this, std::move(pictures), std::move(buttons), entries);
     // A screen reader tells the player's own case from the others by this.
     pl->setAccessibleDescription(ToQt(texts_[Text::PlayerCaseDescription]));
+    new valimbo::ui::TLabelList(*this, ToQt(texts_[Text::PrizeListName]), std::move(entries));
+}
+
+// The caption stays as designed; a screen reader, which says the window's name each time it is active
+// again, says the game's short name.
+void TForm1::CreateSpokenBoard() {
+    setAccessibleName(ToQt(texts_[Text::WindowName]));
+    announcer_ = new valimbo::ui::TAnnouncer(*this);
+}
+
+void TForm1::SayOpening(int slot, const std::string& prize) {
+    announcer_->Say(ToQt(texts_.Fill(Text::SpokenOpening, {Image(slot).text().toStdString(), prize})));
+}
+
+void TForm1::SayPick() {
+    announcer_->Say(ToQt(texts_.Fill(Text::SpokenPick, {pl->text().toStdString()})));
+}
+
+void TForm1::SayPrompt() {
+    announcer_->Say(ToQt(texts_[Text::PickPrompt]));
+}
+
+// Yes is told once the player's picture is the new case; No at once.
+void TForm1::SayExchangeAnswer(const std::string& caption, bool yes) {
+    if (caption != texts_[Text::ExchangeCaption]) return;
+    exchanging_ = yes;
+    if (!yes) announcer_->Say(ToQt(texts_.Fill(Text::SpokenKeep, {pl->text().toStdString()})));
+}
+
+void TForm1::SayExchanged() {
+    if (!exchanging_) return;
+    exchanging_ = false;
+    announcer_->Say(ToQt(texts_.Fill(Text::SpokenExchange, {pl->text().toStdString()})));
 }
 
 bool TForm1::focusNextPrevChild(bool next) {
@@ -202,6 +240,7 @@ void TForm1::ShowPrizeLabel(int slot, const std::string& text) {
     TLabel& label = Label("Label", slot);
     label.show();
     label.SetCaption(QString::fromStdString(text));
+    SayOpening(slot, text);
 }
 
 void TForm1::ShowBoardEntry(int k, const std::string& text) {
@@ -219,6 +258,7 @@ void TForm1::TakePlayerPicture(int tag) {
         if (const TImage& image = Image(slot); image.Tag() == tag) {
             pl->SetPicture(image);
             pl->setText(image.text());
+            SayExchanged();
             return;
         }
     }
@@ -235,14 +275,19 @@ void TForm1::HidePlayerCase() {
 
 void TForm1::ShowPickPrompt() {
     Label23->show();
+    SayPrompt();
 }
 
 void TForm1::HidePickPrompt() {
     Label23->hide();
+    SayPick();
 }
 
 bool TForm1::AskYesNo(const std::string& text, const std::string& caption) {
-    return valimbo::ui::AskYesNo(*this, QString::fromStdString(text), QString::fromStdString(caption));
+    const bool yes =
+        valimbo::ui::AskYesNo(*this, QString::fromStdString(text), QString::fromStdString(caption));
+    SayExchangeAnswer(caption, yes);
+    return yes;
 }
 
 void TForm1::Inform(const std::string& text, const std::string& caption) {

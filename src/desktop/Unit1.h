@@ -11,6 +11,7 @@
 
 namespace valimbo::ui {
 class BoardFocus;
+class TAnnouncer;
 class TButton;
 class TImage;
 class TLabel;
@@ -49,6 +50,7 @@ protected:
 private:
     void CreateControls();
     void CreateKeyboardPlay();
+    void CreateSpokenBoard();
     void FormCreate();
     void Button1Click();
     void Button2Click();
@@ -58,10 +60,19 @@ private:
     valimbo::ui::TImage& Image(int slot) const;
     valimbo::ui::TLabel& Label(const char* prefix, int number) const;
 
+    // What a screen reader says of what the board shows without the focus moving there.
+    void SayOpening(int slot, const std::string& prize);
+    void SayPick();
+    void SayPrompt();
+    void SayExchangeAnswer(const std::string& caption, bool yes);
+    void SayExchanged();
+
     valimbo::ui::TImage* pl = nullptr;
     valimbo::ui::TLabel* Label23 = nullptr;
     valimbo::ui::TButton* Button1 = nullptr;
     valimbo::ui::BoardFocus* boardFocus_ = nullptr;
+    valimbo::ui::TAnnouncer* announcer_ = nullptr;
+    bool exchanging_ = false;  // Yes to the exchange: the player's picture taken next is the new case
     const valimbo::table::Texts& texts_;
     valimbo::Game game_;
 };

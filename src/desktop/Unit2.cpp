@@ -11,6 +11,7 @@
 #include "platform/Lookup.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
+#include "platform/PictureAccessible.h"
 
 namespace valimbo::ui {
 
@@ -20,6 +21,7 @@ QWidget& Place(QWidget& panel, const table::AboutControl& control, const table::
     if (control.kind == table::AboutKind::Picture) {
         auto* picture = new TImage(&panel);
         SetCasePicture(*picture, art::CaseKind::kHorizontal);
+        ShowAsImage(*picture);
         picture->move(ToQt(control.box.TopLeft()));
         return *picture;
     }
@@ -64,9 +66,21 @@ TForm2::TForm2(QWidget* owner, const table::Texts& texts)
         placed.show();
     }
     FindControl<TLabel>(*panel, "Label2").OnClick = [this](TLabel&) { Label2Click(); };
+    NameForScreenReaders(*panel, texts);
     // The window opens with the focus on itself, not on its first control, so that no key acts
     // before Tab has shown the player where the focus is.
     setFocus();
+}
+
+// The caption "Form2" and the "[X]" say nothing to a player who hears them, and an address alone does
+// not say what it leads to.
+void TForm2::NameForScreenReaders(QWidget& panel, const table::Texts& texts) {
+    setAccessibleName(ToQt(texts[table::Text::AboutWindowName]));
+    FindControl<TLabel>(panel, "Label2").setAccessibleName(ToQt(texts[table::Text::CloseName]));
+    FindControl<TLabel>(panel, "ZavriURLLabel1")
+        .setAccessibleName(ToQt(texts.Fill(table::Text::WebLinkName, {texts[table::Text::AboutWebUrl]})));
+    FindControl<TLabel>(panel, "ZavriURLLabel2")
+        .setAccessibleName(ToQt(texts.Fill(table::Text::MailLinkName, {texts[table::Text::AboutMailLink]})));
 }
 
 void TForm2::Execute(QWidget& owner, const table::Texts& texts) {

@@ -22,6 +22,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void NameForScreenReaders(QWidget& panel, const table::Texts& texts);
 };
 
 }  // namespace valimbo::ui

@@ -1,5 +1,6 @@
 // The windows as a screen reader meets them: each case a button named by the number painted on it,
-// the board's texts as static text named by their captions, the About window's links as links.
+// the prize board's entries as items of a list and the prompt as static text, named by their captions,
+// the About window's links as links named by what they lead to.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -97,11 +98,11 @@ TEST_F(MainWindow, PressingACaseByItsInterfacePicksItAndItsNumberGoesWithIt) {
     EXPECT_TRUE(Pressable(Pl()));
 }
 
-TEST_F(MainWindow, BoardEntriesAndThePromptAreStaticTextNamedByTheirCaptions) {
+TEST_F(MainWindow, BoardEntriesAreListItemsAndThePromptIsStaticTextNamedByTheirCaptions) {
     for (int k = 1; k <= CaseCount; ++k) {
         SCOPED_TRACE(k);
         TLabel& entry = valimbo::test::BoardEntry(form, k);
-        EXPECT_EQ(Accessible(entry).role(), QAccessible::StaticText);
+        EXPECT_EQ(Accessible(entry).role(), QAccessible::ListItem);
         EXPECT_EQ(Name(entry), PrizeText(k));
         EXPECT_FALSE(Pressable(entry));
     }
@@ -137,25 +138,28 @@ protected:
     valimbo::ui::TForm2 about{&owner, valimbo::test::Russian()};
 };
 
-TEST_F(AboutWindow, LinksAreLinksNamedByTheirCaptionsThatPressingOpens) {
+TEST_F(AboutWindow, LinksAreLinksNamedByWhatTheyLeadToThatPressingOpens) {
     valimbo::test::UrlRecorder urls;
     struct Link {
         const char* name;
         QString caption;
+        QString spoken;
         QString url;
     };
+    const QString web = QString::fromUtf8(valimbo::AuthorUrl);
     const QString mail = QString::fromUtf8(valimbo::AuthorMail);
     const Link links[] = {
-        {"ZavriURLLabel1",
-         QString::fromUtf8(valimbo::AuthorName) + " [" + QString::fromUtf8(valimbo::AuthorUrl) + "]",
-         QString::fromUtf8(valimbo::AuthorUrl)},
-        {"ZavriURLLabel2", mail, "mailto:" + mail + "?Subject=\"Valimbo\""},
+        {"ZavriURLLabel1", QString::fromUtf8(valimbo::AuthorName) + " [" + web + "]",
+         QString::fromUtf8("Сайт автора: ") + web, web},
+        {"ZavriURLLabel2", mail, QString::fromUtf8("Почта автора: ") + mail,
+         "mailto:" + mail + "?Subject=\"Valimbo\""},
     };
     for (const Link& link : links) {
         SCOPED_TRACE(link.name);
         TLabel& label = Control(link.name);
         EXPECT_EQ(Accessible(label).role(), QAccessible::Link);
-        EXPECT_EQ(Name(label), link.caption);
+        EXPECT_EQ(label.Caption(), link.caption);
+        EXPECT_EQ(Name(label), link.spoken);
         ASSERT_TRUE(Pressable(label));
         urls.opened.clear();
         Press(label);
@@ -165,7 +169,7 @@ TEST_F(AboutWindow, LinksAreLinksNamedByTheirCaptionsThatPressingOpens) {
     }
 }
 
-TEST_F(AboutWindow, TextsAreStaticTextAndPressingTheCloseMarkClosesIt) {
+TEST_F(AboutWindow, TextsAreStaticTextAndPressingTheCloseButtonClosesIt) {
     TLabel& title = Control("Label5");
     EXPECT_EQ(Accessible(title).role(), QAccessible::StaticText);
     EXPECT_EQ(Name(title), "Valimbo");
@@ -173,7 +177,8 @@ TEST_F(AboutWindow, TextsAreStaticTextAndPressingTheCloseMarkClosesIt) {
 
     TLabel& close = Control("Label2");
     EXPECT_EQ(Accessible(close).role(), QAccessible::Button);
-    EXPECT_EQ(Name(close), "[X]");
+    EXPECT_EQ(close.Caption(), "[X]");
+    EXPECT_EQ(Name(close), QString::fromUtf8("Закрыть"));
     ASSERT_TRUE(Pressable(close));
     Press(close);
     EXPECT_FALSE(about.isVisible());

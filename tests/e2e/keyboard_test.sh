@@ -2,12 +2,13 @@
 # Plays whole games on the real program with keys alone, sent through an X server under a window
 # manager, and reads over the accessibility bus what a screen reader is told after each key (see
 # screen_reader.py). Then the focused case's mark on the screen, and "Exit" by keys.
-# Usage: keyboard_test.sh GAME CAPTION. With VALIMBO_SHOTS=DIR, keeps the screenshot with the focus
+# Usage: keyboard_test.sh GAME CAPTION NAME, NAME the main window's accessible name. With VALIMBO_SHOTS=DIR, keeps the screenshot with the focus
 # mark there; with VALIMBO_TRANSCRIPT=FILE, the transcript of what was read.
 set -euo pipefail
 
 game=$1
 caption=$2
+name=$3
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
 start_x
@@ -15,7 +16,7 @@ start_window_manager
 start_accessibility_bus
 start_game "$caption" "$game" --seed 20261224
 
-/usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$caption" >"$work/transcript.txt" ||
+/usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$name" >"$work/transcript.txt" ||
     fail "the keyboard game as a screen reader heard it: $(cat "$work/transcript.txt")"
 cat "$work/transcript.txt"
 if [ -n "${VALIMBO_TRANSCRIPT:-}" ]; then cp "$work/transcript.txt" "$VALIMBO_TRANSCRIPT"; fi

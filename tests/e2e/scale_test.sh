@@ -49,10 +49,10 @@ if [ -n "${VALIMBO_SHOTS:-}" ]; then
     convert "$shot" -crop "$((200 * scale))x$((64 * scale))+$left+$top" +repage "$VALIMBO_SHOTS/scale-$scale.png"
 fi
 
-# Shift+Tab from "New game" enters the board at case 1: its focus mark, two logical pixels wide over
+# Shift+Tab from "New game" passes the prize board and enters the board at case 1: its focus mark, two logical pixels wide over
 # the edge of the 46 x 32 picture, lies whole on the screen's pixels and on no other case, and the
 # number inside it is drawn as before. (The highlight of Qt's own palette.)
-xdotool key shift+Tab
+xdotool key shift+Tab shift+Tab
 mark=$(((46 * 32 - 42 * 28) * scale * scale))
 marked() { [ "$(colour_in 0 0 $((577 * scale)) $((544 * scale)) 'rgb(48,140,198)')" -eq "$mark" ]; }
 until_seen "the focus mark on case 1 at scale $scale" marked

@@ -4,9 +4,9 @@ screen reader is told over the accessibility bus: the object that takes the focu
 description), and each message box with its text. Prints the transcript; fails on the first step
 that the game does not answer as the rules say.
 
-Usage: screen_reader.py CAPTION. Game 1 declines every offer, takes the exchange and ends with the
+Usage: screen_reader.py NAME, the main window's accessible name. Game 1 declines every offer, takes the exchange and ends with the
 click on the player's own case; game 2 takes the bank's first offer. Then the About window is walked
-by Tab and closed by Space on its "[X]", and the focus goes back to the board.
+by Tab and closed by Space on its "[X]", named "Закрыть", and the focus goes back to the board.
 """
 import subprocess
 import sys
@@ -18,7 +18,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 STEP_SECONDS = 20  # a bound on a wait for the game's answer, not a pause
-CAPTION = sys.argv[1]
+NAME = sys.argv[1]
 
 events = []
 
@@ -80,7 +80,7 @@ def game_frame():
         app = desktop.get_child_at_index(i)
         for j in range(app.get_child_count() if app else 0):
             window = app.get_child_at_index(j)
-            if window and window.get_name() == CAPTION:
+            if window and window.get_name() == NAME:
                 return window
     return None
 
@@ -215,6 +215,7 @@ start = wait_until("the focus on a control", lambda: next(
 say("start     -> %s" % describe(start))
 if start.get_name() != "New game":
     fail("the window opened with the focus on %s, not on \"New game\"" % describe(start))
+key("shift+Tab", lambda f: f.get_role() == Atspi.Role.LIST_ITEM, "the prizes entered by Shift+Tab")
 key("shift+Tab", on_board, "the board entered by Shift+Tab")
 
 say("# game 1: every offer declined, the exchange taken, the final click on the own case")
@@ -241,9 +242,9 @@ stops = []
 for _ in range(3):
     _, stop = key("Tab", lambda f: f.get_parent().get_parent() == about, "a control of the About window")
     stops.append((role(stop), stop.get_name()))
-if stops[0] != ("push button", "[X]") or [kind for kind, _ in stops[1:]] != ["link", "link"]:
+if stops[0] != ("push button", "Закрыть") or [kind for kind, _ in stops[1:]] != ["link", "link"]:
     fail("the About window's Tab stops are %r" % stops)
-key("Tab", named("[X]"), "Tab round to \"[X]\"")
+key("Tab", named("Закрыть"), "Tab round to \"[X]\"")
 key("space", named("About..."), "Space on \"[X]\" closing the About window")
 key("Tab", named("Exit"), "\"Exit\" after \"About...\"")
 key("Tab", on_board, "the board after \"Exit\"")

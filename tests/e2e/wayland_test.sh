@@ -24,10 +24,11 @@ if [ "$status" != 1 ] || [ -s "$work/stdout" ] || [ "$(wc -l <"$work/stderr")" !
     fail "without an X server and told nothing, the game ended with status $status and said: $(cat "$work/stderr")"
 fi
 
-# The first row of this seed's first deal: slot 1 shows 8, slot 2 15, and so on.
+# The first row of this seed's first deal: slot 1 shows 8, slot 2 15, and so on. The game speaks Russian
+# whatever the machine's language, so that its close mark is named "Закрыть".
 # In the sanitizer build, a leak is known by the libraries on its stack, and Mesa's driver keeps no
 # frame pointers: the slow unwinder finds them.
-WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0" \
+LC_ALL=C.UTF-8 WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0" \
     "$game" --seed 42 2>"$work/game.log" &
 player=$!
 protocol=$work/game.log
@@ -76,7 +77,7 @@ for request in "xdg_toplevel@$main_toplevel.set_min_size(577, 576)" "xdg_topleve
     requested "$request" || fail "the main window did not ask $request"
 done
 wait_for "the main window drawn" drawn "$main_surface"
-size=$(/usr/bin/python3 "$atspi" size "$VALIMBO_NAME" "$caption") || fail "no main window on the accessibility bus"
+size=$(/usr/bin/python3 "$atspi" size "$VALIMBO_NAME" "$VALIMBO_NAME") || fail "no main window on the accessibility bus"
 [ "$size" = "577 576" ] || fail "the main window's client area is $size, not 577 576"
 # The pick prompt is the one pure red of the board.
 until_seen "the dealt board on the compositor's screen" shows 'rgb(255,0,0)' 200
@@ -104,7 +105,7 @@ requested "xdg_surface@$about_xdg.set_window_geometry(0, 0, 352, 152)" ||
 # Its title, in navy.
 until_seen "the About window on the compositor's screen" shows 'rgb(0,0,128)' 300
 keep_shot wayland-about
-/usr/bin/python3 "$atspi" press "$VALIMBO_NAME" "[X]"
+/usr/bin/python3 "$atspi" press "$VALIMBO_NAME" "Закрыть"
 wait_for "the About window gone" requested "xdg_toplevel@$about_toplevel.destroy()"
 
 /usr/bin/python3 "$atspi" press "$VALIMBO_NAME" Exit

@@ -53,6 +53,11 @@ protected:
 
     // A press and release, as the window system delivers them to the main window.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // From "New game" Shift+Tab reaches the board past the prize board, the stop before "New game".
+    void BacktabToBoard() {
+        Key(Qt::Key_Backtab);
+        Key(Qt::Key_Backtab);
+    }
     // Mouse clicks on the middle of the cases; the first of a deal picks.
     void Click(std::initializer_list<int> cases);
     // Once a box has closed, the main window takes the keyboard back.

@@ -33,24 +33,29 @@ std::string PlaceName(int place) {
 
 class Keys : public KeyboardFixture {};
 
-TEST_F(Keys, TabWalksTheButtonsAndThenTheBoardAsOneStop) {
+TEST_F(Keys, TabWalksTheButtonsAndThenTheBoardAndThePrizesAsOneStopEach) {
     EXPECT_EQ(Name(QApplication::focusWidget()), "Button1") << "when the window first becomes active";
     const std::pair<Qt::Key, const char*> walk[] = {
         {Qt::Key_Tab, "Button2"},
         {Qt::Key_Tab, "Button3"},
         {Qt::Key_Tab, "Image1"},
+        {Qt::Key_Tab, "q1"},
         {Qt::Key_Tab, "Button1"},
+        {Qt::Key_Backtab, "q1"},
         {Qt::Key_Backtab, "Image1"},
         {Qt::Key_Backtab, "Button3"},
         {Qt::Key_Backtab, "Button2"},
         {Qt::Key_Backtab, "Button1"},
+        {Qt::Key_Backtab, "q1"},
         {Qt::Key_Backtab, "Image1"},
         // The board is entered where the focus last was on it.
         {Qt::Key_Right, "Image2"},
         {Qt::Key_End, "Image22"},
+        {Qt::Key_Tab, "q1"},
         {Qt::Key_Tab, "Button1"},
         {Qt::Key_Tab, "Button2"},
         {Qt::Key_Backtab, "Button1"},
+        {Qt::Key_Backtab, "q1"},
         {Qt::Key_Backtab, "Image22"},
     };
     for (const auto& [key, expected] : walk) {
@@ -122,7 +127,7 @@ class ActingKey : public KeyboardFixture, public ::testing::WithParamInterface<Q
 // focused case without opening it.
 TEST_P(ActingKey, PicksOpensAndBringsTheBanksQuestion) {
     const Qt::Key key = GetParam();
-    Key(Qt::Key_Backtab);
+    BacktabToBoard();
     ASSERT_EQ(Name(QApplication::focusWidget()), "Image1");
 
     Key(key);
@@ -172,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ActingKey, ::testing::Values(Qt::Key_Space, Qt::K
 TEST_P(ActingKey, HeldDownActsOnce) {
     const Qt::Key key = GetParam();
     const QString text = TextOf(key);
-    Key(Qt::Key_Backtab);
+    BacktabToBoard();
     QWindow* window = form.windowHandle();
     QTest::simulateEvent(window, true, key, Qt::NoModifier, text, false);
     for (int repeat = 0; repeat < 5; ++repeat) {
@@ -234,7 +239,7 @@ TEST_F(Keys, NewGameLeavesTheFocusOnTheButtonItsClickGaveItOrOnTheBoard) {
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, Button(form, 1).geometry().center());
     EXPECT_TRUE(form.State().ChoosingCase);
     EXPECT_EQ(Name(QApplication::focusWidget()), "Button1");
-    Key(Qt::Key_Backtab);
+    BacktabToBoard();
     EXPECT_EQ(Name(QApplication::focusWidget()), "Image1") << "where it was on the board is hidden";
 
     Click({4});
@@ -266,7 +271,7 @@ TEST_F(Keys, TheFocusedCaseShowsAMarkThatLeavesNoTrace) {
     ui::TImage& image = CasePicture(form, 5);
     const auto look = [&image] { return image.grab().toImage().convertToFormat(QImage::Format_RGB32); };
     const QImage plain = look();
-    Key(Qt::Key_Backtab);
+    BacktabToBoard();
     for (int i = 0; i < 4; ++i) Key(Qt::Key_Right);
     ASSERT_EQ(Name(QApplication::focusWidget()), "Image5");
     const QImage marked = look();

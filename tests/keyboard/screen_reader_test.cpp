@@ -1,12 +1,15 @@
 // What a screen reader is told while the game is played from the keyboard: the main window is a
-// window named by its caption, the focused case is a button named by its number, the player's case
-// is told apart, and hidden pictures are not showing.
+// window named by the game's name, the focused case is a button named by its number, the player's case
+// is told apart, hidden pictures are not showing, what the board shows without a focus move is
+// announced once, and the prizes in play are a list.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QString>
+#include <QTest>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +17,8 @@
 #include "KeyboardFixture.h"
 #include "Unit2.h"
 #include "core/Prizes.h"
+#include "platform/Announcer.h"
+#include "platform/Picture.h"
 #include "support/Language.h"
 
 namespace valimbo::test {
@@ -25,12 +30,36 @@ QAccessibleInterface& Accessible(QObject& object) {
     return *iface;
 }
 
+// Every announcement that the window sends to assistive technology (offscreen, Qt delivers none:
+// the end-to-end test hears them from the real screen reader).
+class Announcements {
+public:
+    explicit Announcements(TForm1& form) {
+        const auto* announcer = form.findChild<ui::TAnnouncer*>();
+        if (announcer == nullptr) throw std::logic_error("no announcer");
+        QObject::connect(announcer, &ui::TAnnouncer::Announced,
+                         [this](const QString& text) { heard_.push_back(text.toStdString()); });
+    }
+
+    // What was announced since the last call, once the events sent meanwhile are handled.
+    std::vector<std::string> Take() {
+        QCoreApplication::processEvents();
+        return std::exchange(heard_, {});
+    }
+
+private:
+    std::vector<std::string> heard_;
+};
+
 using ScreenReader = KeyboardFixture;
 
-TEST_F(ScreenReader, TheMainWindowIsAWindowNamedByItsCaption) {
+// The caption on the screen stays as designed; a screen reader says it whenever the window is active
+// again, so it hears the game's name.
+TEST_F(ScreenReader, TheMainWindowIsAWindowNamedByTheGamesName) {
     QAccessibleInterface& window = Accessible(form);
     EXPECT_EQ(window.role(), QAccessible::Window);
-    EXPECT_EQ(window.text(QAccessible::Name), QString::fromUtf8(Caption));
+    EXPECT_EQ(window.text(QAccessible::Name), "Valimbo");
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(Caption));
     EXPECT_TRUE(window.state().active);
 }
 
@@ -45,8 +74,9 @@ TEST_F(ScreenReader, EachMoveFocusesACaseNamedByItsNumber) {
         }
         return found;
     };
-    const std::pair<Qt::Key, int> moves[] = {
-        {Qt::Key_Backtab, 1}, {Qt::Key_Right, 2}, {Qt::Key_Space, 3}, {Qt::Key_Down, 0}};
+    BacktabToBoard();
+    EXPECT_EQ(focused(), std::vector<QObject*>{&Picture(1)});
+    const std::pair<Qt::Key, int> moves[] = {{Qt::Key_Right, 2}, {Qt::Key_Space, 3}, {Qt::Key_Down, 0}};
     for (const auto& [key, place] : moves) {
         Key(key);  // Space picks case 2, and the focus goes on to case 3
         EXPECT_EQ(focused(), std::vector<QObject*>{&Picture(place)}) << "after key " << key;
@@ -75,18 +105,34 @@ TEST_F(ScreenReader, HiddenPicturesAndEntriesAreNotShowing) {
     EXPECT_EQ(prize.text(QAccessible::Name), QString::fromStdString(PrizeWords(9, valimbo::test::Russian())));
     EXPECT_TRUE(Accessible(BoardEntry(form, 9)).state().invisible);
     EXPECT_FALSE(Accessible(BoardEntry(form, 8)).state().invisible);
-    EXPECT_FALSE(Accessible(BoardEntry(form, 8)).state().focusable) << "the board's texts take no focus";
 }
 
 // The About window's keyboard stops are a button and two links, each focusable; its texts are not.
+// Each says what it is: the window, its close mark and its links by names of their own, its
+// picture as an image; what the window shows stays as designed.
 TEST_F(ScreenReader, TheAboutWindowsStopsAreAButtonAndTwoLinks) {
     ui::TForm2 about(&form, valimbo::test::Russian());
     about.show();
-    const auto control = [&about](const char* name) -> QAccessibleInterface& {
-        return Accessible(*about.findChild<QWidget*>(name));
+    const auto widget = [&about](const char* name) -> QWidget& { return *about.findChild<QWidget*>(name); };
+    const auto control = [&widget](const char* name) -> QAccessibleInterface& {
+        return Accessible(widget(name));
     };
+    EXPECT_EQ(Accessible(about).role(), QAccessible::Dialog);
+    EXPECT_EQ(Accessible(about).text(QAccessible::Name), QString::fromUtf8("О программе"));
+    EXPECT_EQ(about.windowTitle(), "Form2");
+    const std::pair<const char*, std::string> named[] = {
+        {"Label2", "Закрыть"},
+        {"ZavriURLLabel1", std::string("Сайт автора: ") + AuthorUrl},
+        {"ZavriURLLabel2", std::string("Почта автора: ") + AuthorMail},
+    };
+    for (const auto& [name, spoken] : named) {
+        EXPECT_EQ(control(name).text(QAccessible::Name).toStdString(), spoken) << name;
+    }
+    EXPECT_EQ(static_cast<ui::TLabel&>(widget("Label2")).Caption(), "[X]");
+    EXPECT_EQ(static_cast<ui::TLabel&>(widget("ZavriURLLabel2")).Caption(), QString::fromUtf8(AuthorMail));
+    EXPECT_EQ(control("Image1").role(), QAccessible::Graphic);
+    EXPECT_FALSE(control("Image1").state().focusable);
     EXPECT_EQ(control("Label2").role(), QAccessible::Button);
-    EXPECT_EQ(control("Label2").text(QAccessible::Name), "[X]");
     for (const char* link : {"ZavriURLLabel1", "ZavriURLLabel2"})
         EXPECT_EQ(control(link).role(), QAccessible::Link);
     for (const char* stop : {"Label2", "ZavriURLLabel1", "ZavriURLLabel2"}) {
@@ -97,6 +143,179 @@ TEST_F(ScreenReader, TheAboutWindowsStopsAreAButtonAndTwoLinks) {
         EXPECT_FALSE(control(text).state().focusable) << text;
     }
     about.close();
+}
+
+// The deal's first words come once the window is active, and "New game" says them again.
+TEST(Announcer, ThePromptOfEachFreshDealIsSaidOnceTheWindowIsActive) {
+    ReplayedRandom random{DrawsFor(Plain)};
+    TForm1 form{random, valimbo::test::Russian()};
+    Announcements heard{form};
+    form.show();
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{}) << "said before the window is active";
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{"Выбери свой чемодан"});
+    Button(form, 1).click();
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{"Выбери свой чемодан"});
+}
+
+struct Exchange {
+    const char* name;
+    Qt::Key answer;
+    std::vector<std::string> said;  // after the answer
+};
+
+class Announced : public KeyboardFixture, public ::testing::WithParamInterface<Exchange> {
+protected:
+    Announcements heard{form};
+};
+
+// A whole game: the pick, each opening with the case's number and its prize (also after a declined
+// offer, once the window is active again), the exchange's answer and the opening that follows it in
+// one announcement, and the next deal's prompt after the winnings. The deal is the plain one: slot n
+// holds prize n and shows face 23 - n.
+TEST_P(Announced, EachStepOfAGameIsSaidOnce) {
+    const Exchange& exchange = GetParam();
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{"Выбери свой чемодан"});
+    BacktabToBoard();
+    const std::pair<Qt::Key, std::vector<std::string>> steps[] = {
+        {Qt::Key_Space, {"Твой чемодан: 22"}}, {Qt::Key_Space, {"Чемодан 21: Щетка"}},
+        {Qt::Key_Space, {"Чемодан 20: 1"}},    {Qt::Key_Right, {}},
+        {Qt::Key_Space, {"Чемодан 18: Гиря"}},  // the focus goes on to case 6
+    };
+    for (const auto& [key, said] : steps) {
+        Key(key);
+        EXPECT_EQ(heard.Take(), said) << "after key " << key;
+    }
+    boxes.Expect(Qt::Key_Escape);
+    Key(Qt::Key_Space);  // the bank's call, declined: case 6 (face 17) opens
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{}) << "said while the window is not active";
+    WaitUntilActive();
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{"Чемодан 17: 10"});
+
+    for (int i = 0; i < 5; ++i) boxes.Expect(Qt::Key_Escape);
+    Click({4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21});
+    WaitUntilActive();
+    heard.Take();
+    boxes.Take();
+    boxes.Expect(exchange.answer);
+    Click({22});
+    WaitUntilActive();
+    EXPECT_EQ(heard.Take(), exchange.said);
+    boxes.Take();
+
+    boxes.Expect(Qt::Key_Return);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, PlayerCase(form).geometry().center());
+    EXPECT_EQ(boxes.Take().size(), 1u) << "the winnings";
+    WaitUntilActive();
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{"Выбери свой чемодан"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, Announced,
+    ::testing::Values(Exchange{"Taken", Qt::Key_Return, {"Обмен: теперь твой чемодан 1. Чемодан 1: 0.01"}},
+                      Exchange{
+                          "Declined", Qt::Key_Escape, {"Без обмена: твой чемодан 22. Чемодан 1: 3000000"}}),
+    [](const ::testing::TestParamInfo<Exchange>& info) { return std::string(info.param.name); });
+
+// The prize board as a screen reader meets it: a list named for what it holds, whose items are the
+// entries still shown, each named by its text.
+TEST_F(ScreenReader, ThePrizesInPlayAreAListOfTheShownEntries) {
+    const auto items = [this] {
+        QAccessibleInterface* list = Accessible(BoardEntry(form, 1)).parent();
+        std::vector<std::string> names;
+        for (int i = 0; list != nullptr && i < list->childCount(); ++i) {
+            QAccessibleInterface* item = list->child(i);
+            EXPECT_EQ(item->role(), QAccessible::ListItem);
+            EXPECT_EQ(item->parent(), list);
+            EXPECT_EQ(list->indexOfChild(item), i);
+            names.push_back(item->text(QAccessible::Name).toStdString());
+        }
+        return names;
+    };
+    QAccessibleInterface* list = Accessible(BoardEntry(form, 1)).parent();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), QString::fromUtf8("Призы в игре"));
+    EXPECT_EQ(list->parent()->object(), &form);
+    const std::vector<std::string> all{"0.01",   "Щетка",  "1",       "5",      "Гиря",   "10",
+                                       "100",    "500",    "1000",    "2500",   "5000",   "10000",
+                                       "15000",  "25000",  "50000",   "100000", "200000", "300000",
+                                       "500000", "750000", "1000000", "3000000"};
+    EXPECT_EQ(items(), all);
+
+    Click({1, 2, 8});  // the pick, then prizes 2 and 8 leave the board
+    std::vector<std::string> left = all;
+    left.erase(left.begin() + 7);
+    left.erase(left.begin() + 1);
+    EXPECT_EQ(items(), left);
+    // The window's own children hold the list, not its entries a second time.
+    QAccessibleInterface& window = Accessible(form);
+    int lists = 0;
+    for (int i = 0; i < window.childCount(); ++i) {
+        EXPECT_NE(window.child(i)->role(), QAccessible::ListItem);
+        if (window.child(i) == list) ++lists;
+    }
+    EXPECT_EQ(lists, 1);
+}
+
+struct ListMove {
+    const char* name;
+    std::vector<int> opened;  // slots opened after the pick of slot 22; slot n holds prize n
+    int from;
+    Qt::Key key;
+    int to;
+};
+
+class PrizeListMove : public KeyboardFixture, public ::testing::WithParamInterface<ListMove> {};
+
+// The arrows, Home and End step among the shown entries, in the board's order (the first column,
+// then the second); a key that leads nowhere leaves the focus where it is.
+TEST_P(PrizeListMove, StepsAmongTheShownEntries) {
+    const ListMove& move = GetParam();
+    Click({22});
+    for (int slot : move.opened) Click({slot});
+    BoardEntry(form, move.from).setFocus(Qt::TabFocusReason);
+    Key(move.key);
+    EXPECT_EQ(QApplication::focusWidget(), &BoardEntry(form, move.to));
+}
+
+INSTANTIATE_TEST_SUITE_P(List, PrizeListMove,
+                         ::testing::Values(ListMove{"DownToTheNext", {}, 1, Qt::Key_Down, 2},
+                                           ListMove{"RightToTheNext", {}, 1, Qt::Key_Right, 2},
+                                           ListMove{"DownFromTheFirstColumnsEnd", {}, 11, Qt::Key_Down, 12},
+                                           ListMove{"UpToThePrevious", {}, 12, Qt::Key_Up, 11},
+                                           ListMove{"LeftToThePrevious", {}, 5, Qt::Key_Left, 4},
+                                           ListMove{"UpAtTheFirstStays", {}, 1, Qt::Key_Up, 1},
+                                           ListMove{"DownAtTheLastStays", {}, 22, Qt::Key_Down, 22},
+                                           ListMove{"DownPassesAnOpenedPrize", {2, 3}, 1, Qt::Key_Down, 4},
+                                           ListMove{"UpPassesAnOpenedPrize", {2, 3}, 4, Qt::Key_Up, 1},
+                                           ListMove{"HomeToTheFirstShown", {1}, 9, Qt::Key_Home, 2},
+                                           ListMove{"EndToTheLastShown", {21}, 3, Qt::Key_End, 22}),
+                         [](const ::testing::TestParamInfo<ListMove>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The focused entry shows the focus mark and keeps its text; a prize that leaves the board while
+// focused hands the focus to the next one shown, where Tab comes back to.
+TEST_F(ScreenReader, TheFocusedEntryIsMarkedAndAnOpenedOneHandsTheFocusOn) {
+    ui::TLabel& entry = BoardEntry(form, 3);
+    const auto look = [&entry] { return entry.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage plain = look();
+    entry.setFocus(Qt::TabFocusReason);
+    const QImage marked = look();
+    EXPECT_NE(marked, plain);
+    EXPECT_EQ(marked.copy(8, 3, 44, 8), plain.copy(8, 3, 44, 8)) << "the text stays as it is drawn";
+
+    Click({22, 3});  // the pick, then prize 3 leaves the board
+    EXPECT_EQ(QApplication::focusWidget(), &BoardEntry(form, 4));
+    EXPECT_EQ(look(), plain) << "no trace of the mark on the hidden entry";
+
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &Button(form, 1));
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &BoardEntry(form, 4))
+        << "the prize board entered where it was left";
 }
 
 }  // namespace

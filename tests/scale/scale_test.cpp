@@ -346,6 +346,8 @@ TEST_F(ScaledBoard, TheFocusMarkLiesOverTheEdgeAtTheScreensPixels) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     const QImage plain = Screen();
     TImage& image = Image(1);
+    // Past the prize board, the stop before "New game".
+    QTest::keyClick(form.windowHandle(), Qt::Key_Backtab);
     QTest::keyClick(form.windowHandle(), Qt::Key_Backtab);
     ASSERT_TRUE(image.hasFocus());
     const QImage marked = Screen();

@@ -309,9 +309,12 @@ TEST_F(Form1, TabWalksTheButtonsAndEnterPressesThem) {
         QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), &Button(next));
     }
-    // After the buttons the board is one stop, and then Tab comes back to "New game".
+    // After the buttons the board is one stop, the prize board another, and then Tab comes back to
+    // "New game".
     QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &Image(1));
+    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &BoardEntry(form, 1));
     QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &Button(1));
 

@@ -1,6 +1,7 @@
 #include "platform/LabelAccessible.h"
 
 #include "platform/Label.h"
+#include "platform/LabelList.h"
 
 namespace valimbo::ui {
 
@@ -21,13 +22,20 @@ TLabel& TLabelAccessible::Label() const {
 
 // The click handler is set after the label is made, and its interface may be made before that.
 QAccessible::Role TLabelAccessible::role() const {
+    if (TLabelList::Of(Label()) != nullptr) return QAccessible::ListItem;
     const QAccessible::Role given = QAccessibleWidget::role();
     return given == QAccessible::StaticText && Label().OnClick ? QAccessible::Button : given;
 }
 
 QString TLabelAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name) return Label().Caption();
+    if (t == QAccessible::Name)
+        return Label().accessibleName().isEmpty() ? Label().Caption() : Label().accessibleName();
     return QAccessibleWidget::text(t);
+}
+
+QAccessibleInterface* TLabelAccessible::parent() const {
+    if (TLabelList* list = TLabelList::Of(Label())) return QAccessible::queryAccessibleInterface(list);
+    return QAccessibleWidget::parent();
 }
 
 QStringList TLabelAccessible::actionNames() const {

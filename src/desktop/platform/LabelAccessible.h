@@ -1,5 +1,6 @@
-// What assistive technology is told of a label: its caption is its name, and a label that handles
-// clicks can be pressed; a plain label that handles clicks is a button.
+// What assistive technology is told of a label: its caption is its name unless it is given an accessible
+// name, a label that handles clicks can be pressed, a plain label that handles clicks is a button, and a
+// label of a list is an item of it.
 #pragma once
 
 #include <QAccessible>
@@ -15,6 +16,7 @@ public:
 
     QAccessible::Role role() const override;
     QString text(QAccessible::Text t) const override;
+    QAccessibleInterface* parent() const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 

@@ -1,0 +1,79 @@
+#include "platform/LabelList.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QVariant>
+#include <QWidget>
+#include <utility>
+
+#include "platform/Label.h"
+
+namespace valimbo::ui {
+
+namespace {
+
+constexpr char ListProperty[] = "valimbo.labelList";
+
+class ListAccessible : public QAccessibleObject {
+public:
+    explicit ListAccessible(TLabelList& list) : QAccessibleObject(&list) {}
+
+    QAccessible::Role role() const override { return QAccessible::List; }
+    QAccessible::State state() const override { return {}; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? List().Name() : QString();
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return static_cast<int>(List().Shown().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<TLabel*> shown = List().Shown();
+        if (index < 0 || index >= static_cast<int>(shown.size())) return nullptr;
+        return QAccessible::queryAccessibleInterface(shown[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<TLabel*> shown = List().Shown();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (child != nullptr && child->object() == shown[i]) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    // Where the shown items lie on the screen.
+    QRect rect() const override {
+        QRect all;
+        for (const TLabel* label : List().Shown()) all |= QRect(label->mapToGlobal(QPoint()), label->size());
+        return all;
+    }
+
+private:
+    TLabelList& List() const { return *static_cast<TLabelList*>(object()); }
+};
+
+QAccessibleInterface* Lists(const QString& className, QObject* object) {
+    if (className != QLatin1String(TLabelList::staticMetaObject.className())) return nullptr;
+    return new ListAccessible(*static_cast<TLabelList*>(object));
+}
+
+}  // namespace
+
+TLabelList::TLabelList(QWidget& window, const QString& name, std::vector<TLabel*> labels)
+    : QObject(&window), window_(window), name_(name), labels_(std::move(labels)) {
+    static const bool installed = (QAccessible::installFactory(&Lists), true);
+    (void)installed;
+    for (TLabel* label : labels_) label->setProperty(ListProperty, QVariant::fromValue<QObject*>(this));
+}
+
+std::vector<TLabel*> TLabelList::Shown() const {
+    std::vector<TLabel*> shown;
+    for (TLabel* label : labels_) {
+        if (label->isVisibleTo(&window_)) shown.push_back(label);
+    }
+    return shown;
+}
+
+TLabelList* TLabelList::Of(const TLabel& label) {
+    return qobject_cast<TLabelList*>(label.property(ListProperty).value<QObject*>());
+}
+
+}  // namespace valimbo::ui

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Sourced after x_session.sh: the real screen reader on the session's accessibility bus, speaking
+# through speech-dispatcher and espeak-ng into ALSA's null device, with everything it reads or writes
+# in the script's own directories; what it speaks is written line by line to $orca_log.
+
+orca_log="$work/orca.log"
+
+speech_server_ready() { [ -s "$work/speechd.pid" ]; }
+orca_ready() { grep -q "SPEECH OUTPUT:" "$orca_log" 2>/dev/null; }
+
+# The Russian locale, made if the machine lacks it, for the message boxes' buttons and the voice.
+russian_locale() {
+    locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8' && return 0
+    localedef -i ru_RU -f UTF-8 ru_RU.UTF-8 || fail "cannot make the ru_RU.UTF-8 locale"
+}
+
+# start_screen_reader: speech-dispatcher and Orca, after start_x and start_accessibility_bus, with the
+# session's desktop settings saying that a screen reader is on. Returns once Orca has spoken.
+start_screen_reader() {
+    export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$work/orca-prefs"
+    # No sound card: speech goes to the null device, or speech-dispatcher's default output stalls Orca.
+    {
+        cat /etc/speech-dispatcher/speechd.conf
+        echo 'AudioOutputMethod "alsa"'
+        echo 'AudioALSADevice "null"'
+        echo 'DefaultModule espeak-ng'
+    } >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+    speech-dispatcher -d -t 0 -P "$work/speechd.pid" </dev/null >"$work/speechd.log" 2>&1 ||
+        fail "speech-dispatcher did not start: $(cat "$work/speechd.log")"
+    wait_for "speech-dispatcher running" speech_server_ready
+    keep_with_session "$(cat "$work/speechd.pid")"
+    gsettings set org.gnome.desktop.interface toolkit-accessibility true
+    gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_line_buffered.py" "$orca_log" -u "$work/orca-prefs" \
+        </dev/null >"$work/orca.out" 2>&1 &
+    keep_with_session $!
+    wait_for "Orca speaking" orca_ready
+}
