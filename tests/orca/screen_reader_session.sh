@@ -3,6 +3,7 @@
 # through speech-dispatcher and espeak-ng into ALSA's null device, with everything it reads or writes
 # in the script's own directories; what it speaks is written line by line to $orca_log.
 
+# shellcheck disable=SC2154 # work is x_session.sh's
 orca_log="$work/orca.log"
 
 speech_server_ready() { [ -s "$work/speechd.pid" ]; }
@@ -14,11 +15,19 @@ russian_locale() {
     localedef -i ru_RU -f UTF-8 ru_RU.UTF-8 || fail "cannot make the ru_RU.UTF-8 locale"
 }
 
-# start_screen_reader: speech-dispatcher and Orca, after start_x and start_accessibility_bus, with the
-# session's desktop settings saying that a screen reader is on. Returns once Orca has spoken.
-start_screen_reader() {
+# private_desktop_settings: the desktop's settings, data and caches in the script's own directories,
+# for everything started after this (the session bus and the settings service it starts included).
+private_desktop_settings() {
     export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
-    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$work/orca-prefs"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+}
+
+# start_screen_reader: speech-dispatcher and Orca, after private_desktop_settings, start_x and
+# start_accessibility_bus, with the session's desktop settings saying that a screen reader is on.
+# Returns once Orca has spoken.
+start_screen_reader() {
+    [ "${XDG_CONFIG_HOME:-}" = "$work/config" ] || fail "start_screen_reader needs private_desktop_settings first"
+    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/orca-prefs"
     # No sound card: speech goes to the null device, or speech-dispatcher's default output stalls Orca.
     {
         cat /etc/speech-dispatcher/speechd.conf

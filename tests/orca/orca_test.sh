@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Whole games played by keys alone on the real program, under a window manager, with the real screen
+# reader (Orca, speaking through speech-dispatcher and espeak-ng) in the Russian locale, followed by what
+# it spoke (see play_by_ear.py); then "Exit" by keys.
+# Usage: orca_test.sh GAME CAPTION WEB-ADDRESS MAIL-ADDRESS. With VALIMBO_TRANSCRIPT=FILE, keeps there
+# what the screen reader said, key by key.
+set -euo pipefail
+
+game=$1
+caption=$2
+here=$(dirname "$0")
+# shellcheck source=../support/x_session.sh
+source "$here/../support/x_session.sh"
+# shellcheck source=screen_reader_session.sh
+source "$here/screen_reader_session.sh"
+
+russian_locale
+export LANG=ru_RU.UTF-8 LANGUAGE=ru
+unset LC_ALL LC_MESSAGES
+private_desktop_settings
+start_x
+start_window_manager
+start_accessibility_bus
+start_screen_reader
+start_game "$caption" "$game" --seed 20261225
+
+/usr/bin/python3 "$here/play_by_ear.py" "$orca_log" "$work/transcript.txt" "$3" "$4" ||
+    fail "the game by ear: $(cat "$work/transcript.txt")"
+cat "$work/transcript.txt"
+if [ -n "${VALIMBO_TRANSCRIPT:-}" ]; then cp "$work/transcript.txt" "$VALIMBO_TRANSCRIPT"; fi
+
+xdotool key Return
+ends_cleanly_after '"Exit" by keys'
+echo "PASS: whole games by keys, followed by what the screen reader said"
