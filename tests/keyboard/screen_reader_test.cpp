@@ -145,7 +145,8 @@ TEST_F(ScreenReader, TheAboutWindowsStopsAreAButtonAndTwoLinks) {
     about.close();
 }
 
-// The deal's first words come once the window is active, and "New game" says them again.
+// The deal's first words come once the window is active, and "New game" says them again; they are
+// said by a notification, which a screen reader speaks as it shows.
 TEST(Announcer, ThePromptOfEachFreshDealIsSaidOnceTheWindowIsActive) {
     ReplayedRandom random{DrawsFor(Plain)};
     TForm1 form{random, valimbo::test::Russian()};
@@ -157,6 +158,21 @@ TEST(Announcer, ThePromptOfEachFreshDealIsSaidOnceTheWindowIsActive) {
     EXPECT_EQ(heard.Take(), std::vector<std::string>{"Выбери свой чемодан"});
     Button(form, 1).click();
     EXPECT_EQ(heard.Take(), std::vector<std::string>{"Выбери свой чемодан"});
+
+    // A notification in a status bar of the window, which a screen reader reads without its role.
+    QAccessibleInterface& window = Accessible(form);
+    QAccessibleInterface* bar = nullptr;
+    for (int i = 0; i < window.childCount(); ++i) {
+        if (window.child(i)->role() == QAccessible::StatusBar) bar = window.child(i);
+    }
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->parent(), &window);
+    ASSERT_EQ(bar->childCount(), 1);
+    QAccessibleInterface* notification = bar->child(0);
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    EXPECT_EQ(notification->parent(), bar);
+    EXPECT_EQ(bar->indexOfChild(notification), 0);
+    EXPECT_EQ(notification->text(QAccessible::Name), QString::fromUtf8("Выбери свой чемодан"));
 }
 
 struct Exchange {
@@ -295,6 +311,16 @@ INSTANTIATE_TEST_SUITE_P(List, PrizeListMove,
                          [](const ::testing::TestParamInfo<ListMove>& info) {
                              return std::string(info.param.name);
                          });
+
+// The keys that pick or open a focused case do nothing on a prize.
+TEST_F(ScreenReader, ActingKeysDoNothingOnAPrize) {
+    BoardEntry(form, 5).setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        Key(key);
+        EXPECT_TRUE(form.State().ChoosingCase) << "after key " << key;
+        EXPECT_EQ(QApplication::focusWidget(), &BoardEntry(form, 5)) << "after key " << key;
+    }
+}
 
 // The focused entry shows the focus mark and keeps its text; a prize that leaves the board while
 // focused hands the focus to the next one shown, where Tab comes back to.
