@@ -111,10 +111,9 @@ bool BoardFocus::TabFrom(bool next) {
     if (at == board) {
         if (const int to = table::BoardEntry(Now(), remembered_); to >= 0) Focus(to, reason);
     } else if (at == prizes) {
-        const auto shown = [this](int k) { return EntryShown(k); };
-        const int to = EntryShown(rememberedEntry_) ? rememberedEntry_
-                                                    : table::StepInPrizeList(shown, 0, table::BoardKey::Home);
-        if (to > 0) entries_[static_cast<std::size_t>(to - 1)]->setFocus(reason);
+        FocusEntry(
+            EntryShown(rememberedEntry_) ? rememberedEntry_ : StepAmongEntries(0, table::BoardKey::Home),
+            reason);
     } else {
         buttons_[static_cast<std::size_t>(at)]->setFocus(reason);
     }
@@ -124,6 +123,15 @@ bool BoardFocus::TabFrom(bool next) {
 bool BoardFocus::EntryShown(int k) const {
     return k >= 1 && k <= static_cast<int>(entries_.size()) &&
            entries_[static_cast<std::size_t>(k - 1)]->isVisibleTo(&window_);
+}
+
+int BoardFocus::StepAmongEntries(int from, table::BoardKey key) const {
+    return table::StepInPrizeList([this](int k) { return EntryShown(k); }, from, key);
+}
+
+// k 1..22; 0 leaves the focus where it is.
+void BoardFocus::FocusEntry(int k, Qt::FocusReason reason) {
+    if (k > 0) entries_[static_cast<std::size_t>(k - 1)]->setFocus(reason);
 }
 
 // 1..22, or 0 for an object that is no entry.
@@ -137,10 +145,8 @@ int BoardFocus::EntryOf(const QObject* object) const {
 // A hidden entry's focus goes to the shown one after it, or else before it; one entry, the player's
 // prize, is always shown.
 void BoardFocus::EntryHidden(int k) {
-    const auto shown = [this](int entry) { return EntryShown(entry); };
-    int to = table::StepInPrizeList(shown, k, table::BoardKey::Down);
-    if (to == 0) to = table::StepInPrizeList(shown, k, table::BoardKey::Up);
-    if (to > 0) entries_[static_cast<std::size_t>(to - 1)]->setFocus(Qt::OtherFocusReason);
+    const int after = StepAmongEntries(k, table::BoardKey::Down);
+    FocusEntry(after > 0 ? after : StepAmongEntries(k, table::BoardKey::Up), Qt::OtherFocusReason);
 }
 
 bool BoardFocus::EntryEvent(int k, QEvent* event) {
@@ -153,9 +159,7 @@ bool BoardFocus::EntryEvent(int k, QEvent* event) {
     case QEvent::KeyPress: {
         const std::optional<table::BoardKey> key = KeyOf(*static_cast<QKeyEvent*>(event));
         if (!key) break;
-        const auto shown = [this](int entry) { return EntryShown(entry); };
-        if (const int to = table::StepInPrizeList(shown, k, *key); to > 0 && to != k)
-            entries_[static_cast<std::size_t>(to - 1)]->setFocus(Qt::OtherFocusReason);
+        if (const int to = StepAmongEntries(k, *key); to != k) FocusEntry(to, Qt::OtherFocusReason);
         return true;
     }
     default: break;

@@ -40,6 +40,8 @@ private:
     void HandOn(int hidden);
     void Settle();
     bool EntryShown(int k) const;
+    int StepAmongEntries(int from, table::BoardKey key) const;
+    void FocusEntry(int k, Qt::FocusReason reason);
     int EntryOf(const QObject* object) const;
     void EntryHidden(int k);
     bool EntryEvent(int k, QEvent* event);
