@@ -125,6 +125,11 @@ inline constexpr Words English{
     .mailLinkName = "Mail to the author: %1",
 };
 
+// Prize k's text (1..22).
+constexpr const char* Prize(int k, const Words& words = Russian) {
+    return words.prizes[static_cast<std::size_t>(k - 1)];
+}
+
 // The texts made from who the game is, the same in both languages.
 std::string Caption();       // the main window's caption
 std::string WebLinkText();   // the web link's caption: the author's name and the address in brackets
