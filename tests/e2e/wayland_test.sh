@@ -11,7 +11,6 @@ game=$1
 # shellcheck source=/dev/null
 source "$2"
 caption=$VALIMBO_CAPTION
-atspi=$(dirname "$0")/atspi.py
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
 start_wayland

@@ -11,6 +11,8 @@
 source "${VALIMBO_GOLDEN_SH:?the golden table for scripts, which the build makes}"
 
 work=$(mktemp -d /tmp/valimbo-x.XXXXXX)
+# The tests' one client of the accessibility bus.
+atspi=$(cd "$(dirname "${BASH_SOURCE[0]}")/../e2e" && pwd)/atspi.py
 player=""
 watchdog=""
 window_manager=""
@@ -145,7 +147,7 @@ start_accessibility_bus() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately </dev/null >"$work/at-spi.log" 2>&1 &
     keep_with_session $!
     wait_for "the accessibility bus on the session bus" accessibility_bus_owned
-    timeout 10 /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0)' >>"$work/at-spi.log" 2>&1 ||
+    timeout 10 /usr/bin/python3 "$atspi" apps >>"$work/at-spi.log" 2>&1 ||
         fail "the accessibility registry does not answer: $(cat "$work/at-spi.log")"
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
