@@ -2,17 +2,18 @@
 # The About window of the real program on an X server of its own (Xvfb, no window manager): "About..."
 # shows it borderless, modal and centred over the main window; its links hand their addresses to the
 # desktop's opener (a recording xdg-open here) and leave it open; "[X]" closes it and the game goes on.
-# Usage: about_test.sh GAME CAPTION WEB-ADDRESS MAIL-ADDRESS, the addresses as the opener receives them.
+# Usage: about_test.sh GAME CAPTION.
 # With VALIMBO_SHOTS=DIR, keeps its screenshot of the About window over the main window there.
 # shellcheck disable=SC2154 # the golden_* variables come from the golden table the build makes
 set -euo pipefail
 
 game=$1
 caption=$2
-web=$3
-mail=$4
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
+# The addresses as the desktop's opener receives them: the quotes of the mail subject encoded.
+web=$golden_web_url
+mail=${golden_mail_url//\"/%22}
 start_x
 
 # The opener that the game finds first on its PATH writes down each argument it gets, one per line.
