@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Unit2.h"
-#include "ZavriURLLabel.h"
+#include "platform/ZavriURLLabel.h"
 #include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/Panel.h"

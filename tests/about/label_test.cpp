@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <string>
 
-#include "ZavriURLLabel.h"
+#include "platform/ZavriURLLabel.h"
 #include "platform/FromTable.h"
 #include "support/GoldenQt.h"
 #include "support/UrlRecorder.h"

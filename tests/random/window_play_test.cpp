@@ -28,7 +28,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
-#include "ZavriURLLabel.h"
+#include "platform/ZavriURLLabel.h"
 #include "core/BankOffer.h"
 #include "core/GameState.h"
 #include "core/Prizes.h"
