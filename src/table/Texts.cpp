@@ -15,8 +15,8 @@ struct Row {
     const char* english;  // nullptr: as in Russian
 };
 
-// The game's own texts, Russian where it speaks Russian, and beside each the English one where it differs.
-// Texts of the game's identity (the caption, the About window's name, version and addresses) are made below.
+// The game's texts in Russian, and beside each the English one where it differs. Texts of
+// the game's identity (the caption, the About window's name, version and addresses) are made below.
 constexpr Row Rows[] = {
     {Text::PickPrompt, "Выбери свой чемодан", "Pick your case"},
     {Text::NewGameButton, "New game", nullptr},
