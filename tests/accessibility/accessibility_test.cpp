@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <stdexcept>
 
-#include "AppInfo.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "core/Prizes.h"
@@ -17,6 +16,7 @@
 #include "platform/Lookup.h"
 #include "platform/Picture.h"
 #include "support/Deals.h"
+#include "support/GoldenQt.h"
 #include "support/Language.h"
 #include "support/MainWindowControls.h"
 #include "support/UrlRecorder.h"
@@ -64,7 +64,7 @@ void PressCase(TImage& image) {
 }
 
 QString PrizeText(int prize) {
-    return QString::fromStdString(valimbo::PrizeWords(prize, valimbo::test::Russian()));
+    return valimbo::golden::Q(valimbo::golden::Prize(prize));
 }
 
 class MainWindow : public ::testing::Test {
@@ -108,7 +108,7 @@ TEST_F(MainWindow, BoardEntriesAreListItemsAndThePromptIsStaticTextNamedByTheirC
     }
     TLabel& prompt = valimbo::test::PickPrompt(form);
     EXPECT_EQ(Accessible(prompt).role(), QAccessible::StaticText);
-    EXPECT_EQ(Name(prompt), QString::fromUtf8("Выбери свой чемодан"));
+    EXPECT_EQ(Name(prompt), valimbo::golden::Q(valimbo::golden::Russian.pickPrompt));
 }
 
 // An opened case's prize label is shown with a new caption; a screen reader must read the new one.
@@ -125,7 +125,7 @@ TEST_F(MainWindow, AnOpenedCasesPrizeLabelIsNamedByItsPrize) {
 class AboutWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        owner.resize(577, 576);
+        owner.resize(valimbo::golden::Extent(valimbo::golden::MainWindow));
         owner.show();
         about.show();
     }
@@ -146,13 +146,13 @@ TEST_F(AboutWindow, LinksAreLinksNamedByWhatTheyLeadToThatPressingOpens) {
         QString spoken;
         QString url;
     };
-    const QString web = QString::fromUtf8(valimbo::AuthorUrl);
-    const QString mail = QString::fromUtf8(valimbo::AuthorMail);
+    using valimbo::golden::Q;
+    const valimbo::golden::Words& words = valimbo::golden::Russian;
     const Link links[] = {
-        {"ZavriURLLabel1", QString::fromUtf8(valimbo::AuthorName) + " [" + web + "]",
-         QString::fromUtf8("Сайт автора: ") + web, web},
-        {"ZavriURLLabel2", mail, QString::fromUtf8("Почта автора: ") + mail,
-         "mailto:" + mail + "?Subject=\"Valimbo\""},
+        {"ZavriURLLabel1", Q(valimbo::golden::WebLinkText()),
+         Q(words.webLinkName).arg(Q(valimbo::golden::WebUrl())), Q(valimbo::golden::WebUrl())},
+        {"ZavriURLLabel2", Q(valimbo::golden::MailLinkText()),
+         Q(words.mailLinkName).arg(Q(valimbo::golden::MailLinkText())), Q(valimbo::golden::MailUrl())},
     };
     for (const Link& link : links) {
         SCOPED_TRACE(link.name);
@@ -177,8 +177,8 @@ TEST_F(AboutWindow, TextsAreStaticTextAndPressingTheCloseButtonClosesIt) {
 
     TLabel& close = Control("Label2");
     EXPECT_EQ(Accessible(close).role(), QAccessible::Button);
-    EXPECT_EQ(close.Caption(), "[X]");
-    EXPECT_EQ(Name(close), QString::fromUtf8("Закрыть"));
+    EXPECT_EQ(close.Caption(), valimbo::golden::Q(valimbo::golden::Russian.aboutClose));
+    EXPECT_EQ(Name(close), valimbo::golden::Q(valimbo::golden::Russian.closeName));
     ASSERT_TRUE(Pressable(close));
     Press(close);
     EXPECT_FALSE(about.isVisible());

@@ -13,12 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "AppInfo.h"
-#include "KeyboardFixture.h"
 #include "Unit2.h"
 #include "core/Prizes.h"
 #include "platform/Announcer.h"
-#include "platform/Picture.h"
+#include "support/FormFixture.h"
+#include "support/GoldenQt.h"
 #include "support/Language.h"
 
 namespace valimbo::test {
@@ -28,6 +27,15 @@ QAccessibleInterface& Accessible(QObject& object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&object);
     if (iface == nullptr) throw std::logic_error("no accessible interface");
     return *iface;
+}
+
+const golden::Words& words = golden::Russian;
+
+// A spoken text of the golden table with its %1, %2 ... filled in turn.
+std::string Said(const char* pattern, std::initializer_list<const char*> values = {}) {
+    QString text = golden::Q(pattern);
+    for (const char* value : values) text = text.arg(golden::Q(value));
+    return text.toStdString();
 }
 
 // Every announcement that the window sends to assistive technology (offscreen, Qt delivers none:
@@ -51,15 +59,15 @@ private:
     std::vector<std::string> heard_;
 };
 
-using ScreenReader = KeyboardFixture;
+using ScreenReader = FormFixture;
 
 // The caption on the screen stays as designed; a screen reader says it whenever the window is active
 // again, so it hears the game's name.
 TEST_F(ScreenReader, TheMainWindowIsAWindowNamedByTheGamesName) {
     QAccessibleInterface& window = Accessible(form);
     EXPECT_EQ(window.role(), QAccessible::Window);
-    EXPECT_EQ(window.text(QAccessible::Name), "Valimbo");
-    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(Caption));
+    EXPECT_EQ(window.text(QAccessible::Name), golden::Q(words.aboutTitle)) << "the game's name";
+    EXPECT_EQ(form.windowTitle(), golden::Q(golden::Caption()));
     EXPECT_TRUE(window.state().active);
 }
 
@@ -91,18 +99,18 @@ TEST_F(ScreenReader, EachMoveFocusesACaseNamedByItsNumber) {
     QAccessibleInterface& own = Accessible(PlayerCase(form));
     EXPECT_EQ(own.role(), QAccessible::Button);
     EXPECT_EQ(own.text(QAccessible::Name), "21") << "the picked case's number goes with it";
-    EXPECT_EQ(own.text(QAccessible::Description), QString::fromUtf8("твой чемодан"));
+    EXPECT_EQ(own.text(QAccessible::Description), golden::Q(words.playerCaseDescription));
 }
 
 // An opened case is read as its prize in its place; the case and the prize's board entry are gone.
 TEST_F(ScreenReader, HiddenPicturesAndEntriesAreNotShowing) {
-    Click({1, 9});
+    Open({1, 9});
     EXPECT_TRUE(Accessible(CasePicture(form, 1)).state().invisible);
     EXPECT_TRUE(Accessible(CasePicture(form, 9)).state().invisible);
     EXPECT_FALSE(Accessible(CasePicture(form, 10)).state().invisible);
-    QAccessibleInterface& prize = Accessible(PrizeLabel(form, 9));
+    QAccessibleInterface& prize = Accessible(PrizeLabel(9));
     EXPECT_FALSE(prize.state().invisible);
-    EXPECT_EQ(prize.text(QAccessible::Name), QString::fromStdString(PrizeWords(9, valimbo::test::Russian())));
+    EXPECT_EQ(prize.text(QAccessible::Name), golden::Q(golden::Prize(9)));
     EXPECT_TRUE(Accessible(BoardEntry(form, 9)).state().invisible);
     EXPECT_FALSE(Accessible(BoardEntry(form, 8)).state().invisible);
 }
@@ -118,18 +126,19 @@ TEST_F(ScreenReader, TheAboutWindowsStopsAreAButtonAndTwoLinks) {
         return Accessible(widget(name));
     };
     EXPECT_EQ(Accessible(about).role(), QAccessible::Dialog);
-    EXPECT_EQ(Accessible(about).text(QAccessible::Name), QString::fromUtf8("О программе"));
-    EXPECT_EQ(about.windowTitle(), "Form2");
+    EXPECT_EQ(Accessible(about).text(QAccessible::Name), golden::Q(words.aboutWindowName));
+    EXPECT_EQ(about.windowTitle(), golden::Q(words.aboutCaption));
     const std::pair<const char*, std::string> named[] = {
-        {"Label2", "Закрыть"},
-        {"ZavriURLLabel1", std::string("Сайт автора: ") + AuthorUrl},
-        {"ZavriURLLabel2", std::string("Почта автора: ") + AuthorMail},
+        {"Label2", words.closeName},
+        {"ZavriURLLabel1", Said(words.webLinkName, {golden::WebUrl().c_str()})},
+        {"ZavriURLLabel2", Said(words.mailLinkName, {golden::MailLinkText().c_str()})},
     };
     for (const auto& [name, spoken] : named) {
         EXPECT_EQ(control(name).text(QAccessible::Name).toStdString(), spoken) << name;
     }
-    EXPECT_EQ(static_cast<ui::TLabel&>(widget("Label2")).Caption(), "[X]");
-    EXPECT_EQ(static_cast<ui::TLabel&>(widget("ZavriURLLabel2")).Caption(), QString::fromUtf8(AuthorMail));
+    EXPECT_EQ(static_cast<ui::TLabel&>(widget("Label2")).Caption(), golden::Q(words.aboutClose));
+    EXPECT_EQ(static_cast<ui::TLabel&>(widget("ZavriURLLabel2")).Caption(),
+              golden::Q(golden::MailLinkText()));
     EXPECT_EQ(control("Image1").role(), QAccessible::Graphic);
     EXPECT_FALSE(control("Image1").state().focusable);
     EXPECT_EQ(control("Label2").role(), QAccessible::Button);
@@ -155,9 +164,9 @@ TEST(Announcer, ThePromptOfEachFreshDealIsSaidOnceTheWindowIsActive) {
     EXPECT_EQ(heard.Take(), std::vector<std::string>{}) << "said before the window is active";
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    EXPECT_EQ(heard.Take(), std::vector<std::string>{"Выбери свой чемодан"});
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{words.pickPrompt});
     Button(form, 1).click();
-    EXPECT_EQ(heard.Take(), std::vector<std::string>{"Выбери свой чемодан"});
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{words.pickPrompt});
 
     // A notification in a status bar of the window, which a screen reader reads without its role.
     QAccessibleInterface& window = Accessible(form);
@@ -172,16 +181,24 @@ TEST(Announcer, ThePromptOfEachFreshDealIsSaidOnceTheWindowIsActive) {
     EXPECT_EQ(notification->role(), QAccessible::Notification);
     EXPECT_EQ(notification->parent(), bar);
     EXPECT_EQ(bar->indexOfChild(notification), 0);
-    EXPECT_EQ(notification->text(QAccessible::Name), QString::fromUtf8("Выбери свой чемодан"));
+    EXPECT_EQ(notification->text(QAccessible::Name), golden::Q(words.pickPrompt));
 }
 
 struct Exchange {
     const char* name;
     Qt::Key answer;
-    std::vector<std::string> said;  // after the answer
+    // What is said after the answer, in one announcement: the player's case (after the exchange, the
+    // clicked case's number, 1), then the clicked case opened with the prize it now holds.
+    const char* spoken;
+    const char* playerCase;
+    int openedPrize;
+    std::vector<std::string> Said() const {
+        return {test::Said(spoken, {playerCase}) + ". " +
+                test::Said(words.spokenOpening, {"1", golden::Prize(openedPrize)})};
+    }
 };
 
-class Announced : public KeyboardFixture, public ::testing::WithParamInterface<Exchange> {
+class Announced : public FormFixture, public ::testing::WithParamInterface<Exchange> {
 protected:
     Announcements heard{form};
 };
@@ -192,12 +209,15 @@ protected:
 // holds prize n and shows face 23 - n.
 TEST_P(Announced, EachStepOfAGameIsSaidOnce) {
     const Exchange& exchange = GetParam();
-    EXPECT_EQ(heard.Take(), std::vector<std::string>{"Выбери свой чемодан"});
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{words.pickPrompt});
     BacktabToBoard();
     const std::pair<Qt::Key, std::vector<std::string>> steps[] = {
-        {Qt::Key_Space, {"Твой чемодан: 22"}}, {Qt::Key_Space, {"Чемодан 21: Щетка"}},
-        {Qt::Key_Space, {"Чемодан 20: 1"}},    {Qt::Key_Right, {}},
-        {Qt::Key_Space, {"Чемодан 18: Гиря"}},  // the focus goes on to case 6
+        {Qt::Key_Space, {Said(words.spokenPick, {"22"})}},
+        {Qt::Key_Space, {Said(words.spokenOpening, {"21", golden::Prize(2)})}},
+        {Qt::Key_Space, {Said(words.spokenOpening, {"20", golden::Prize(3)})}},
+        {Qt::Key_Right, {}},
+        {Qt::Key_Space,
+         {Said(words.spokenOpening, {"18", golden::Prize(5)})}},  // the focus goes on to case 6
     };
     for (const auto& [key, said] : steps) {
         Key(key);
@@ -207,32 +227,32 @@ TEST_P(Announced, EachStepOfAGameIsSaidOnce) {
     Key(Qt::Key_Space);  // the bank's call, declined: case 6 (face 17) opens
     EXPECT_EQ(heard.Take(), std::vector<std::string>{}) << "said while the window is not active";
     WaitUntilActive();
-    EXPECT_EQ(heard.Take(), std::vector<std::string>{"Чемодан 17: 10"});
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{Said(words.spokenOpening, {"17", golden::Prize(6)})});
 
     for (int i = 0; i < 5; ++i) boxes.Expect(Qt::Key_Escape);
-    Click({4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21});
+    Open({4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21});
     WaitUntilActive();
     heard.Take();
-    boxes.Take();
+    boxes.TakeTexts();
     boxes.Expect(exchange.answer);
-    Click({22});
+    Open({22});
     WaitUntilActive();
-    EXPECT_EQ(heard.Take(), exchange.said);
-    boxes.Take();
+    EXPECT_EQ(heard.Take(), exchange.Said());
+    boxes.TakeTexts();
 
     boxes.Expect(Qt::Key_Return);
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, PlayerCase(form).geometry().center());
-    EXPECT_EQ(boxes.Take().size(), 1u) << "the winnings";
+    Click(Pl());
+    EXPECT_EQ(boxes.TakeTexts().size(), 1u) << "the winnings";
     WaitUntilActive();
-    EXPECT_EQ(heard.Take(), std::vector<std::string>{"Выбери свой чемодан"});
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{words.pickPrompt});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Game, Announced,
-    ::testing::Values(Exchange{"Taken", Qt::Key_Return, {"Обмен: теперь твой чемодан 1. Чемодан 1: 0.01"}},
-                      Exchange{
-                          "Declined", Qt::Key_Escape, {"Без обмена: твой чемодан 22. Чемодан 1: 3000000"}}),
-    [](const ::testing::TestParamInfo<Exchange>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Game, Announced,
+                         ::testing::Values(Exchange{"Taken", Qt::Key_Return, words.spokenExchange, "1", 1},
+                                           Exchange{"Declined", Qt::Key_Escape, words.spokenKeep, "22", 22}),
+                         [](const ::testing::TestParamInfo<Exchange>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The prize board as a screen reader meets it: a list named for what it holds, whose items are the
 // entries still shown, each named by its text.
@@ -252,15 +272,12 @@ TEST_F(ScreenReader, ThePrizesInPlayAreAListOfTheShownEntries) {
     QAccessibleInterface* list = Accessible(BoardEntry(form, 1)).parent();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->role(), QAccessible::List);
-    EXPECT_EQ(list->text(QAccessible::Name), QString::fromUtf8("Призы в игре"));
+    EXPECT_EQ(list->text(QAccessible::Name), golden::Q(words.prizeListName));
     EXPECT_EQ(list->parent()->object(), &form);
-    const std::vector<std::string> all{"0.01",   "Щетка",  "1",       "5",      "Гиря",   "10",
-                                       "100",    "500",    "1000",    "2500",   "5000",   "10000",
-                                       "15000",  "25000",  "50000",   "100000", "200000", "300000",
-                                       "500000", "750000", "1000000", "3000000"};
+    const std::vector<std::string> all(words.prizes.begin(), words.prizes.end());
     EXPECT_EQ(items(), all);
 
-    Click({1, 2, 8});  // the pick, then prizes 2 and 8 leave the board
+    Open({1, 2, 8});  // the pick, then prizes 2 and 8 leave the board
     std::vector<std::string> left = all;
     left.erase(left.begin() + 7);
     left.erase(left.begin() + 1);
@@ -283,14 +300,14 @@ struct ListMove {
     int to;
 };
 
-class PrizeListMove : public KeyboardFixture, public ::testing::WithParamInterface<ListMove> {};
+class PrizeListMove : public FormFixture, public ::testing::WithParamInterface<ListMove> {};
 
 // The arrows, Home and End step among the shown entries, in the board's order (the first column,
 // then the second); a key that leads nowhere leaves the focus where it is.
 TEST_P(PrizeListMove, StepsAmongTheShownEntries) {
     const ListMove& move = GetParam();
-    Click({22});
-    for (int slot : move.opened) Click({slot});
+    Open({22});
+    for (int slot : move.opened) Open({slot});
     BoardEntry(form, move.from).setFocus(Qt::TabFocusReason);
     Key(move.key);
     EXPECT_EQ(QApplication::focusWidget(), &BoardEntry(form, move.to));
@@ -333,12 +350,12 @@ TEST_F(ScreenReader, TheFocusedEntryIsMarkedAndAnOpenedOneHandsTheFocusOn) {
     EXPECT_NE(marked, plain);
     EXPECT_EQ(marked.copy(8, 3, 44, 8), plain.copy(8, 3, 44, 8)) << "the text stays as it is drawn";
 
-    Click({22, 3});  // the pick, then prize 3 leaves the board
+    Open({22, 3});  // the pick, then prize 3 leaves the board
     EXPECT_EQ(QApplication::focusWidget(), &BoardEntry(form, 4));
     EXPECT_EQ(look(), plain) << "no trace of the mark on the hidden entry";
 
     Key(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), &Button(form, 1));
+    EXPECT_EQ(QApplication::focusWidget(), &Button(1));
     Key(Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), &BoardEntry(form, 4))
         << "the prize board entered where it was left";

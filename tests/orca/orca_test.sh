@@ -2,7 +2,7 @@
 # Whole games played by keys alone on the real program, under a window manager, with the real screen
 # reader (Orca, speaking through speech-dispatcher and espeak-ng) in the Russian locale, followed by what
 # it spoke (see play_by_ear.py); then "Exit" by keys.
-# Usage: orca_test.sh GAME CAPTION WEB-ADDRESS MAIL-ADDRESS. With VALIMBO_TRANSCRIPT=FILE, keeps there
+# Usage: orca_test.sh GAME CAPTION. With VALIMBO_TRANSCRIPT=FILE, keeps there
 # what the screen reader said, key by key.
 set -euo pipefail
 
@@ -26,7 +26,7 @@ start_screen_reader
 # pointers: the slow unwinder finds them.
 LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0" start_game "$caption" "$game" --seed 20261225
 
-/usr/bin/python3 "$here/play_by_ear.py" "$orca_log" "$work/transcript.txt" "$3" "$4" ||
+/usr/bin/python3 "$here/play_by_ear.py" "$orca_log" "$work/transcript.txt" ||
     fail "the game by ear: $(cat "$work/transcript.txt")"
 cat "$work/transcript.txt"
 if [ -n "${VALIMBO_TRANSCRIPT:-}" ]; then cp "$work/transcript.txt" "$VALIMBO_TRANSCRIPT"; fi

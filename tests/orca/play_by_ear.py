@@ -5,21 +5,24 @@ the bank's offers, the prizes in play as a list (and that an opened prize has le
 the winnings, the prompt after "New game", and the About window's names. Writes the transcript, key by
 key; fails on the first step that the screen reader does not speak as the game's rules say.
 
-Usage: play_by_ear.py ORCA-LOG TRANSCRIPT WEB-ADDRESS MAIL-ADDRESS. Game 1 declines every offer, takes
-the exchange and visits the prizes in play halfway; game 2 takes the bank's first offer.
+Usage: play_by_ear.py ORCA-LOG TRANSCRIPT. Game 1 declines every offer, takes the exchange and visits the
+prizes in play halfway; game 2 takes the bank's first offer. The game's words come from the golden table;
+Orca's own (the roles it names, "Список с N элементами") are as Orca 43 speaks them in Russian.
 """
 import re
 import subprocess
 import sys
 import time
 
+import golden
+
 WAIT_SECONDS = 30  # a bound on a wait for the screen reader, not a pause
-LOG, TRANSCRIPT, WEB, MAIL = sys.argv[1:5]
-# The prize board's entries in its order, as the design writes them.
-PRIZES = ["0.01", "Щетка", "1", "5", "Гиря", "10", "100", "500", "1000", "2500", "5000", "10000", "15000",
-          "25000", "50000", "100000", "200000", "300000", "500000", "750000", "1000000", "3000000"]
+LOG, TRANSCRIPT = sys.argv[1:3]
+WORDS = golden.RUSSIAN
+PRIZES = WORDS["prizes"][1:]  # in the prize board's order
 PRIZE = "(" + "|".join(re.escape(p) for p in PRIZES) + ")"
 CASE = r"(\d+) нажимаемая кнопка"
+FRAME = re.escape(WORDS["about_title"]) + " рамка"  # the main window, named by the game's name
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")
 
 heard = []  # what was spoken, in order, without the closing full stop
@@ -88,6 +91,18 @@ def key(name, *signs):
     return hear(name, begin, *signs)
 
 
+def said(key, *fills):
+    """The pattern of a text of the golden table, its %1, %2 ... replaced by the fills (patterns)."""
+    pattern = re.escape(WORDS[key])
+    for i, fill in enumerate(fills, 1):
+        pattern = pattern.replace("%%%d" % i, fill)
+    return pattern
+
+
+def button(key):
+    return re.escape(WORDS[key]) + " нажимаемая кнопка"
+
+
 def check(condition, message):
     if not condition:
         fail(message)
@@ -105,7 +120,7 @@ def walk_prizes(first, count, in_play):
 
 def enter_prizes(in_play):
     """Tab from the board to the prizes in play, all of them read, and back to the board."""
-    _, listed, first = key("Tab", r"Призы в игре", r"Список с (\d+) элемент\w*", PRIZE)
+    _, listed, first = key("Tab", said("prize_list_name"), r"Список с (\d+) элемент\w*", PRIZE)
     check(int(listed.group(1)) == len(in_play), "the list says %s entries, not %d" % (listed.group(1), len(in_play)))
     walk_prizes(first.group(1), len(in_play), in_play)
     return key("shift+Tab", CASE)[0].group(1)
@@ -118,7 +133,7 @@ def opened(case, prize, in_play):
 
 def play(focused, declining):
     """One game from the pick on the focused case; gives the focused case of the next deal."""
-    focus, picked = key("space", CASE, r"Твой чемодан: (\d+)")
+    focus, picked = key("space", CASE, said("spoken_pick", r"(\d+)"))
     check(picked.group(1) == focused, "picked %s, said %s" % (focused, picked.group(1)))
     focused = focus.group(1)
     in_play = list(PRIZES)
@@ -126,50 +141,55 @@ def play(focused, declining):
     offers = []
     while True:
         if count in (3, 6, 9, 12, 15, 18):
-            _, offer, _ = key("space", r"тревога Звонок из банка", r"Предложение банка: (.+)", r".+ нажимаемая кнопка")
+            _, offer, _ = key("space", "тревога " + said("offer_caption"), said("offer_prefix") + "(.+)",
+                              r".+ нажимаемая кнопка")
             offers.append(offer.group(1))
             if not declining:
-                _, won, _ = key("Return", r"тревога Incoming", r"Выигрыш: (.+)", r".+ нажимаемая кнопка")
+                _, won, _ = key("Return", "тревога " + said("winnings_caption"), said("winnings_prefix") + "(.+)",
+                                r".+ нажимаемая кнопка")
                 check(won.group(1) == offer.group(1), "accepted %s, won %s" % (offer.group(1), won.group(1)))
                 break
-            _, focus, opening = key("Escape", r"Valimbo рамка", CASE, r"Чемодан %s: %s" % (focused, PRIZE))
+            _, focus, opening = key("Escape", FRAME, CASE, said("spoken_opening", focused, PRIZE))
         elif count == 20:
-            key("space", r"тревога Обмен", r"Обменять чемоданы\?", r".+ нажимаемая кнопка")
-            _, focus, opening = key("Return", r"Valimbo рамка", CASE,
-                                    r"Обмен: теперь твой чемодан %s\. Чемодан %s: %s" % (focused, focused, PRIZE))
+            key("space", "тревога " + said("exchange_caption"), said("exchange_question"), r".+ нажимаемая кнопка")
+            # The player's case now shows the clicked case's number; the clicked case opens with what the
+            # player's held.
+            _, focus, opening = key("Return", FRAME, CASE, said("spoken_exchange", focused) + r"\. " +
+                                    said("spoken_opening", focused, PRIZE))
         elif count == 21:
-            _, won, _ = key("space", r"тревога Incoming", r"Выигрыш: (.+)", r".+ нажимаемая кнопка")
+            _, won, _ = key("space", "тревога " + said("winnings_caption"), said("winnings_prefix") + "(.+)",
+                            r".+ нажимаемая кнопка")
             check([won.group(1)] == in_play, "won %s with %r left in play" % (won.group(1), in_play))
             break
         else:
-            focus, opening = key("space", CASE, r"Чемодан %s: %s" % (focused, PRIZE))
+            focus, opening = key("space", CASE, said("spoken_opening", focused, PRIZE))
         opened(focused, opening.group(1), in_play)
         focused = focus.group(1)
         count += 1
         if count == 5:
             focused = enter_prizes(in_play)
     check(len(offers) == (6 if declining else 1), "the bank called %d times: %r" % (len(offers), offers))
-    _, focus, _ = key("Return", r"Valimbo рамка", CASE, r"Выбери свой чемодан")
+    _, focus, _ = key("Return", FRAME, CASE, said("pick_prompt"))
     return focus.group(1)
 
 
-hear("start", 0, r"Valimbo рамка", r"New game нажимаемая кнопка", r"Выбери свой чемодан")
-_, listed, first = key("shift+Tab", r"Призы в игре", r"Список с (\d+) элемент\w*", PRIZE)
+hear("start", 0, FRAME, button("new_game"), said("pick_prompt"))
+_, listed, first = key("shift+Tab", said("prize_list_name"), r"Список с (\d+) элемент\w*", PRIZE)
 check(listed.group(1) == "22", "a fresh deal's list has %s entries" % listed.group(1))
 focused = key("shift+Tab", CASE)[0].group(1)
 focused = play(focused, declining=True)
 focused = play(focused, declining=False)
 
-key("shift+Tab", r"Exit нажимаемая кнопка")
-key("shift+Tab", r"About\.\.\. нажимаемая кнопка")
-key("shift+Tab", r"New game нажимаемая кнопка")
-key("Return", r"Выбери свой чемодан")
-key("Tab", r"About\.\.\. нажимаемая кнопка")
-key("Return", r"О программе диалог")
-key("Tab", r"Закрыть нажимаемая кнопка")
-key("Tab", r"Сайт автора: %s ссылка" % re.escape(WEB))
-key("Tab", r"Почта автора: %s ссылка" % re.escape(MAIL))
-key("Tab", r"Закрыть нажимаемая кнопка")
-key("space", r"Valimbo рамка", r"About\.\.\. нажимаемая кнопка")
-key("Tab", r"Exit нажимаемая кнопка")
+key("shift+Tab", button("exit"))
+key("shift+Tab", button("about"))
+key("shift+Tab", button("new_game"))
+key("Return", said("pick_prompt"))
+key("Tab", button("about"))
+key("Return", said("about_window_name") + " диалог")
+key("Tab", button("close_name"))
+key("Tab", said("web_link_name", re.escape(golden.WEB_URL)) + " ссылка")
+key("Tab", said("mail_link_name", re.escape(golden.MAIL_LINK_TEXT)) + " ссылка")
+key("Tab", button("close_name"))
+key("space", FRAME, button("about"))
+key("Tab", button("exit"))
 write_transcript()

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "platform/Once.h"
+
 namespace valimbo::ui {
 
 namespace {
@@ -66,8 +68,7 @@ QAccessibleInterface* Announcers(const QString& className, QObject* object) {
 
 TAnnouncer::TAnnouncer(QWidget& window)
     : QObject(&window), window_(window), notification_(new QObject(this)) {
-    static const bool installed = (QAccessible::installFactory(&Announcers), true);
-    (void)installed;
+    InstallOnce<[] { QAccessible::installFactory(&Announcers); }>();
     window_.installEventFilter(this);
 }
 

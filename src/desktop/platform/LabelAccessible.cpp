@@ -2,6 +2,7 @@
 
 #include "platform/Label.h"
 #include "platform/LabelList.h"
+#include "platform/Once.h"
 
 namespace valimbo::ui {
 
@@ -53,8 +54,7 @@ void TLabelAccessible::doAction(const QString& actionName) {
 }
 
 void InstallLabelAccessibility() {
-    static const bool installed = (QAccessible::installFactory(&PlainLabels), true);
-    (void)installed;
+    InstallOnce<[] { QAccessible::installFactory(&PlainLabels); }>();
 }
 
 }  // namespace valimbo::ui

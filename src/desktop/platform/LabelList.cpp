@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Label.h"
+#include "platform/Once.h"
 
 namespace valimbo::ui {
 
@@ -59,8 +60,7 @@ QAccessibleInterface* Lists(const QString& className, QObject* object) {
 
 TLabelList::TLabelList(QWidget& window, const QString& name, std::vector<TLabel*> labels)
     : QObject(&window), window_(window), name_(name), labels_(std::move(labels)) {
-    static const bool installed = (QAccessible::installFactory(&Lists), true);
-    (void)installed;
+    InstallOnce<[] { QAccessible::installFactory(&Lists); }>();
     for (TLabel* label : labels_) label->setProperty(ListProperty, QVariant::fromValue<QObject*>(this));
 }
 

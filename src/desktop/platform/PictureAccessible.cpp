@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QVariant>
 
+#include "platform/Once.h"
 #include "platform/Picture.h"
 
 namespace valimbo::ui {
@@ -23,8 +24,7 @@ QAccessibleInterface* Images(const QString& className, QObject* object) {
 }  // namespace
 
 void ShowAsImage(TImage& picture) {
-    static const bool installed = (QAccessible::installFactory(&Images), true);
-    (void)installed;
+    InstallOnce<[] { QAccessible::installFactory(&Images); }>();
     picture.setProperty(ImageProperty, true);
 }
 
