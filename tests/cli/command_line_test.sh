@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real program's command line with no display at all: help in the interface's language, version, every bad input refused
-# with status 2 and a message naming the option, and status 1 with two plain lines when no display
-# answers. Then on an X server: bad input, help and version show no window.
+# The real program's command line with no display at all: help in the interface's language, version,
+# every bad input refused with status 2 and a message naming the option, and status 1 with two plain
+# lines when no display answers. Then on an X server: bad input, help and version show no window.
 # Usage: command_line_test.sh GAME IDENTITY_SH
 set -euo pipefail
 
