@@ -1,0 +1,233 @@
+#!/usr/bin/python3
+"""Plays one whole game on the running program through the accessibility bus, as a screen reader's user
+would, and checks every text of ours that it shows or tells against the words of the interface's
+language: the main window's controls, each message box and the About window.
+
+Usage: language.py CAPTION LANGUAGE YES NO. LANGUAGE is english or russian, the language the game
+is to speak; YES and NO are the names of Qt's own buttons on a question, which follow the locale.
+The cases are pressed by their accessible action; each box is answered by a key through the X
+server: No to the bank and the swap, then OK on the winnings. Prints what it read.
+"""
+import subprocess
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+STEP_SECONDS = 20  # a bound on a wait for the game's answer, not a pause
+
+# The words of each language, written here once. The winnings are those of the player's case kept to
+# the end, which is then the only case not opened: its prize is one of these.
+WORDS = {
+    "russian": {
+        "prompt": "Выбери свой чемодан",
+        "offer caption": "Звонок из банка",
+        "offer prefix": "Предложение банка: ",
+        "swap caption": "Обмен",
+        "swap question": "Обменять чемоданы?",
+        "winnings prefix": "Выигрыш: ",
+        "named prizes": ["0.01", "Щетка", "Гиря"],
+        "player's case": "твой чемодан",
+    },
+    "english": {
+        "prompt": "Pick your case",
+        "offer caption": "Call from the bank",
+        "offer prefix": "The bank offers: ",
+        "swap caption": "Swap",
+        "swap question": "Swap cases?",
+        "winnings prefix": "You win: ",
+        "named prizes": ["0.01", "Brush", "Weight"],
+        "player's case": "your case",
+    },
+}
+# In every language.
+BUTTONS = ["New game", "About...", "Exit"]
+WINNINGS_CAPTION = "Incoming"
+ABOUT = ["[X]", "Programming:", "Mail:", "Valimbo", "v1.0 beta"]
+PRIZES = ["1", "5", "10", "100", "500", "1000", "2500", "5000", "10000", "15000", "25000", "50000",
+          "100000", "200000", "300000", "500000", "750000", "1000000", "3000000"]
+
+caption, language, yes, no = sys.argv[1:5]
+words = WORDS[language]
+faults = []
+
+
+def fault(message):
+    faults.append(message)
+    print("WRONG: " + message, flush=True)
+
+
+def give_up(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+# Events keep the library's cache of states up to date.
+listener = Atspi.EventListener.new(lambda event: None)
+for kind in ("object:state-changed:showing", "object:state-changed:focused", "object:property-change:accessible-name"):
+    listener.register(kind)
+
+
+def has(obj, state):
+    try:
+        return obj.get_state_set().contains(state)
+    except GLib.Error:
+        return False
+
+
+def showing(obj):
+    return has(obj, Atspi.StateType.SHOWING)
+
+
+def children(obj):
+    return [obj.get_child_at_index(i) for i in range(obj.get_child_count())]
+
+
+def descendants(obj):
+    for child in children(obj):
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def wait_until(what, check):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + STEP_SECONDS
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        found = check()
+        if found:
+            return found
+        time.sleep(0.01)
+    give_up("never saw " + what)
+
+
+def game():
+    desktop = Atspi.get_desktop(0)
+    for app in children(desktop):
+        for window in children(app) if app else []:
+            if window and window.get_name() == caption:
+                return app, window
+    return None
+
+
+app, frame = wait_until("the main window on the accessibility bus", game)
+
+
+def shown_window(role):
+    return next((w for w in children(app) if w and w.get_role() == role and showing(w)), None)
+
+
+def has_cyrillic(text):
+    return any("\u0400" <= c <= "\u052f" for c in text)
+
+
+def read(obj, where):
+    """Every name and description of the window's objects; in English none of them is Cyrillic."""
+    texts = [(where, obj.get_name()), (where, obj.get_description())]
+    for child in descendants(obj):
+        texts += [(where, child.get_name()), (where, child.get_description())]
+    if language == "english":
+        for place, text in texts:
+            if has_cyrillic(text):
+                fault("Cyrillic in %s: %r" % (place, text))
+    return [text for _, text in texts if text]
+
+
+def press(obj):
+    # Action names have no replacement in this library's version; the localised ones follow the locale.
+    warnings.filterwarnings("ignore", "Atspi.Action.get_action_name is deprecated", DeprecationWarning)
+    names = [obj.get_action_name(i) for i in range(obj.get_n_actions())]
+    obj.do_action(names.index("Press"))
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def expect(what, seen, wanted):
+    if seen != wanted:
+        fault("%s: %r, not %r" % (what, seen, wanted))
+
+
+controls = children(frame)
+named = lambda text: [c for c in controls if c.get_name() == text]
+shown = read(frame, "the main window")
+for text in BUTTONS + [words["prompt"]] + words["named prizes"]:
+    if not named(text):
+        fault("no control %r on the main window" % text)
+board = [c for c in controls if c.get_role() == Atspi.Role.PUSH_BUTTON and c.get_name() not in BUTTONS]
+player_case = next((c for c in board if c.get_description()), None)
+if len(board) != 23 or player_case is None:
+    give_up("the board has %d cases and %s player's case" % (len(board), "a" if player_case else "no"))
+expect("the player's case's description", player_case.get_description(), words["player's case"])
+cases = [c for c in board if c is not player_case]
+print("main window: %d texts; the prompt %r" % (len(shown), words["prompt"]), flush=True)
+
+
+def box_up():
+    return shown_window(Atspi.Role.ALERT)
+
+
+def answer(box, reply):
+    """Reads the box, answers it and waits until it has gone; returns its caption and text."""
+    box_caption = box.get_name()
+    read(box, "the box %r" % box_caption)
+    labels = [c.get_name() for c in descendants(box) if c.get_role() == Atspi.Role.LABEL and c.get_name()]
+    buttons = [c.get_name() for c in descendants(box) if c.get_role() == Atspi.Role.PUSH_BUTTON]
+    text = labels[0] if labels else ""
+    print("box %r: %r, buttons %r" % (box_caption, text, buttons), flush=True)
+    if box_caption != WINNINGS_CAPTION:
+        expect("the buttons of the box %r" % box_caption, sorted(buttons), sorted([yes, no]))
+    wait_until("the box %r taking the keyboard" % box_caption, lambda: has(box, Atspi.StateType.ACTIVE))
+    key(reply)
+    wait_until("the box %r answered" % box_caption, lambda: not showing(box) or None)
+    return box_caption, text
+
+
+# The pick, then every other case in turn: No to each offer and to the swap, then the final click.
+press(cases[0])
+wait_until("the pick", lambda: not showing(cases[0]) and showing(player_case))
+boxes = []
+for case in cases[1:]:
+    press(case)
+    while True:
+        box = wait_until("case %s opened or a box" % case.get_name(), lambda: box_up() or (not showing(case) and "opened"))
+        if box == "opened":
+            break
+        boxes.append(answer(box, "Escape"))
+press(player_case)
+winnings = answer(wait_until("the winnings", box_up), "Return")
+wait_until("a new deal", lambda: all(showing(c) for c in cases) and showing(named(words["prompt"])[0]))
+
+offers = [text for box_caption, text in boxes if box_caption == words["offer caption"]]
+if len(offers) != 6 or not all(text.startswith(words["offer prefix"]) for text in offers):
+    fault("the bank's calls: %r" % boxes)
+expect("the last question", boxes[-1], (words["swap caption"], words["swap question"]))
+prize = winnings[1][len(words["winnings prefix"]):]
+if winnings[0] != WINNINGS_CAPTION or not winnings[1].startswith(words["winnings prefix"]) or \
+        prize not in PRIZES + words["named prizes"]:
+    fault("the winnings: %r" % (winnings,))
+opened = [c.get_name() for c in controls if c.get_role() == Atspi.Role.LABEL and showing(c)]
+read(frame, "the main window after the game")
+
+# The About window, and "[X]" on it.
+press(named("About...")[0])
+about = wait_until("the About window", lambda: shown_window(Atspi.Role.DIALOG))
+about_texts = read(about, "the About window")
+for text in ABOUT:
+    if text not in about_texts:
+        fault("no %r in the About window" % text)
+close = next(c for c in descendants(about) if c.get_name() == "[X]")
+press(close)
+wait_until("the About window closed", lambda: not showing(about) or None)
+print("about window: %d texts" % len(about_texts), flush=True)
+
+if faults:
+    give_up("%d texts wrong in %s" % (len(faults), language))
+print("PASS: a whole game in %s" % language)
