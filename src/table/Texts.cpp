@@ -15,7 +15,7 @@ struct Row {
     const char* english;  // nullptr: as in Russian
 };
 
-// The design's texts in its language, and beside each the English one where it differs. Texts of
+// The game's texts in Russian, and beside each the English one where it differs. Texts of
 // the game's identity (the caption, the About window's name, version and addresses) are made below.
 // A prize's name fits the prize labels and board entries, which hold seven letters of their font.
 constexpr Row Rows[] = {
