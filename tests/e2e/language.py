@@ -3,9 +3,9 @@
 would, and checks every text of ours that it shows or tells against the words of the interface's
 language: the main window's controls, each message box and the About window.
 
-Usage: language.py CAPTION LANGUAGE YES NO. LANGUAGE is english or russian, the language the game
-is to speak; YES and NO are the names of Qt's own buttons on a question, which follow the locale.
-The cases are pressed by their accessible action; each box is answered by a key through the X
+Usage: language.py LANGUAGE YES NO, with the golden table's golden.py on PYTHONPATH. LANGUAGE is
+english or russian, the language the game is to speak; YES and NO are the names of Qt's own
+buttons on a question, which follow the locale. The cases are pressed by their accessible action; each box is answered by a key through the X
 server: No to the bank and the swap, then OK on the winnings. Prints what it read.
 """
 import subprocess
@@ -14,45 +14,20 @@ import time
 import warnings
 
 import gi
+import golden  # made by the build; its directory is on PYTHONPATH
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 STEP_SECONDS = 20  # a bound on a wait for the game's answer, not a pause
 
-# The words of each language, written here once. The winnings are those of the player's case kept to
-# the end, which is then the only case not opened: its prize is one of these.
-WORDS = {
-    "russian": {
-        "prompt": "Выбери свой чемодан",
-        "offer caption": "Звонок из банка",
-        "offer prefix": "Предложение банка: ",
-        "swap caption": "Обмен",
-        "swap question": "Обменять чемоданы?",
-        "winnings prefix": "Выигрыш: ",
-        "named prizes": ["0.01", "Щетка", "Гиря"],
-        "player's case": "твой чемодан",
-    },
-    "english": {
-        "prompt": "Pick your case",
-        "offer caption": "Call from the bank",
-        "offer prefix": "The bank offers: ",
-        "swap caption": "Swap",
-        "swap question": "Swap cases?",
-        "winnings prefix": "You win: ",
-        "named prizes": ["0.01", "Brush", "Weight"],
-        "player's case": "your case",
-    },
-}
-# In every language.
-BUTTONS = ["New game", "About...", "Exit"]
-WINNINGS_CAPTION = "Incoming"
-ABOUT = ["[X]", "Programming:", "Mail:", "Valimbo", "v1.0 beta"]
-PRIZES = ["1", "5", "10", "100", "500", "1000", "2500", "5000", "10000", "15000", "25000", "50000",
-          "100000", "200000", "300000", "500000", "750000", "1000000", "3000000"]
+WORDS = {"russian": golden.RUSSIAN, "english": golden.ENGLISH}
 
-caption, language, yes, no = sys.argv[1:5]
+language, yes, no = sys.argv[1:4]
 words = WORDS[language]
+caption = golden.CAPTION
+# Every prize's text; the winnings are the prize of the player's case, kept to the end.
+prizes = words["prizes"][1:]
 faults = []
 
 
@@ -158,16 +133,17 @@ def expect(what, seen, wanted):
 controls = children(frame)
 named = lambda text: [c for c in controls if c.get_name() == text]
 shown = read(frame, "the main window")
-for text in BUTTONS + [words["prompt"]] + words["named prizes"]:
+for text in [words["new_game"], words["about"], words["exit"], words["pick_prompt"]] + prizes:
     if not named(text):
         fault("no control %r on the main window" % text)
-board = [c for c in controls if c.get_role() == Atspi.Role.PUSH_BUTTON and c.get_name() not in BUTTONS]
+board = [c for c in controls if c.get_role() == Atspi.Role.PUSH_BUTTON
+         and c.get_name() not in (words["new_game"], words["about"], words["exit"])]
 player_case = next((c for c in board if c.get_description()), None)
 if len(board) != 23 or player_case is None:
     give_up("the board has %d cases and %s player's case" % (len(board), "a" if player_case else "no"))
-expect("the player's case's description", player_case.get_description(), words["player's case"])
+expect("the player's case's description", player_case.get_description(), words["player_case_description"])
 cases = [c for c in board if c is not player_case]
-print("main window: %d texts; the prompt %r" % (len(shown), words["prompt"]), flush=True)
+print("main window: %d texts; the prompt %r" % (len(shown), words["pick_prompt"]), flush=True)
 
 
 def box_up():
@@ -182,7 +158,7 @@ def answer(box, reply):
     buttons = [c.get_name() for c in descendants(box) if c.get_role() == Atspi.Role.PUSH_BUTTON]
     text = labels[0] if labels else ""
     print("box %r: %r, buttons %r" % (box_caption, text, buttons), flush=True)
-    if box_caption != WINNINGS_CAPTION:
+    if box_caption != words["winnings_caption"]:
         expect("the buttons of the box %r" % box_caption, sorted(buttons), sorted([yes, no]))
     wait_until("the box %r taking the keyboard" % box_caption, lambda: has(box, Atspi.StateType.ACTIVE))
     key(reply)
@@ -203,27 +179,26 @@ for case in cases[1:]:
         boxes.append(answer(box, "Escape"))
 press(player_case)
 winnings = answer(wait_until("the winnings", box_up), "Return")
-wait_until("a new deal", lambda: all(showing(c) for c in cases) and showing(named(words["prompt"])[0]))
+wait_until("a new deal", lambda: all(showing(c) for c in cases) and showing(named(words["pick_prompt"])[0]))
 
-offers = [text for box_caption, text in boxes if box_caption == words["offer caption"]]
-if len(offers) != 6 or not all(text.startswith(words["offer prefix"]) for text in offers):
+offers = [text for box_caption, text in boxes if box_caption == words["offer_caption"]]
+if len(offers) != 6 or not all(text.startswith(words["offer_prefix"]) for text in offers):
     fault("the bank's calls: %r" % boxes)
-expect("the last question", boxes[-1], (words["swap caption"], words["swap question"]))
-prize = winnings[1][len(words["winnings prefix"]):]
-if winnings[0] != WINNINGS_CAPTION or not winnings[1].startswith(words["winnings prefix"]) or \
-        prize not in PRIZES + words["named prizes"]:
+expect("the last question", boxes[-1], (words["exchange_caption"], words["exchange_question"]))
+prize = winnings[1][len(words["winnings_prefix"]):]
+if winnings[0] != words["winnings_caption"] or not winnings[1].startswith(words["winnings_prefix"]) or \
+        prize not in prizes:
     fault("the winnings: %r" % (winnings,))
-opened = [c.get_name() for c in controls if c.get_role() == Atspi.Role.LABEL and showing(c)]
 read(frame, "the main window after the game")
 
 # The About window, and "[X]" on it.
-press(named("About...")[0])
+press(named(words["about"])[0])
 about = wait_until("the About window", lambda: shown_window(Atspi.Role.DIALOG))
 about_texts = read(about, "the About window")
-for text in ABOUT:
+for text in [words[k] for k in ("about_close", "about_programming", "about_mail", "about_title", "about_version")]:
     if text not in about_texts:
         fault("no %r in the About window" % text)
-close = next(c for c in descendants(about) if c.get_name() == "[X]")
+close = next(c for c in descendants(about) if c.get_name() == words["about_close"])
 press(close)
 wait_until("the About window closed", lambda: not showing(about) or None)
 print("about window: %d texts" % len(about_texts), flush=True)

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # The real program under a locale: a whole game read through the accessibility bus (language.py), its
 # texts in the language the locale asks for, Qt's own buttons in the locale's. The locales are made
-# for the test with localedef where the system has none. Usage: language_test.sh GAME CAPTION LOCALE
-# LANGUAGE YES NO (see language.py).
+# for the test with localedef, in a directory of its own. Usage: language_test.sh GAME GOLDEN_SH
+# GOLDEN_PY LOCALE LANGUAGE YES NO: the golden table for scripts, then as language.py says.
 set -euo pipefail
 
 game=$1
-caption=$2
-locale=$3
-language=$4
-yes=$5
-no=$6
+# shellcheck source=/dev/null
+source "$2"
+golden_py=$3
+locale=$4
+language=$5
+yes=$6
+no=$7
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
 
@@ -28,8 +30,9 @@ export LANG=$locale
 start_x
 start_window_manager
 start_accessibility_bus
-start_game "$caption" "$game" --seed 31
-/usr/bin/python3 "$(dirname "$0")/language.py" "$caption" "$language" "$yes" "$no" ||
+# shellcheck disable=SC2154 # the caption comes from the golden table
+start_game "$golden_caption" "$game" --seed 31
+PYTHONPATH=$(dirname "$golden_py") /usr/bin/python3 "$(dirname "$0")/language.py" "$language" "$yes" "$no" ||
     fail "the game's texts under $locale"
 xdotool key ctrl+q
 ends_cleanly_after "Ctrl+Q"

@@ -17,6 +17,7 @@
 #include "core/BankOffer.h"
 #include "core/GameState.h"
 #include "core/Prizes.h"
+#include "support/GoldenQt.h"
 #include "support/Language.h"
 
 namespace valimbo::test {
@@ -140,8 +141,8 @@ TEST_P(ActingKey, PicksOpensAndBringsTheBanksQuestion) {
     const QString offer = QString::fromStdString(BankOffer(form.State(), valimbo::test::Russian()));
     boxes.Expect(Qt::Key_Escape);
     Key(key);
-    EXPECT_EQ(boxes.Take(),
-              std::vector<QString>{QString::fromUtf8("Звонок из банка: Предложение банка: ") + offer});
+    EXPECT_EQ(boxes.Take(), std::vector<QString>{golden::Q(golden::Russian.offerCaption) + ": " +
+                                                 golden::Q(golden::Russian.offerPrefix) + offer});
     WaitUntilActive();
     EXPECT_TRUE(PrizeLabel(form, 5).isVisible()) << "declined, the case is opened";
     EXPECT_EQ(form.State().OpenedCount, 4);
@@ -219,8 +220,9 @@ TEST_F(Keys, TheFocusStaysOnTheBoardWhenItsCaseIsHidden) {
     // The final press: the winnings, and the deal sweeps the player's case away.
     boxes.Expect(Qt::Key_Return);
     Key(Qt::Key_Space);
-    EXPECT_EQ(boxes.Take().back(), QString::fromUtf8("Incoming: Выигрыш: ") +
-                                       QString::fromStdString(PrizeWords(7, valimbo::test::Russian())));
+    EXPECT_EQ(boxes.Take().back(), golden::Q(golden::Russian.winningsCaption) + ": " +
+                                       golden::Q(golden::Russian.winningsPrefix) +
+                                       golden::Q(golden::Prize(7)));
     WaitUntilActive();
     EXPECT_TRUE(form.State().ChoosingCase);
     EXPECT_EQ(Name(QApplication::focusWidget()), "Image6") << "the new deal's case nearest the player's";

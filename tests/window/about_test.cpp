@@ -10,13 +10,14 @@
 #include "FormFixture.h"
 #include "Unit2.h"
 #include "support/AboutSuite.h"
+#include "support/GoldenQt.h"
 #include "support/Language.h"
 #include "support/ModalScript.h"
 
 namespace valimbo::test {
 namespace {
 
-constexpr QSize AboutSize(352, 152);
+constexpr QSize AboutSize(golden::AboutWidth, golden::AboutHeight);
 
 struct Opening {
     const char* name;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,42 +18,31 @@
 #include "Unit2.h"
 #include "platform/Label.h"
 #include "support/Deals.h"
+#include "support/GoldenQt.h"
 #include "support/MainWindowControls.h"
 #include "support/ModalScript.h"
 
 namespace valimbo::test {
 namespace {
 
-// What the player reads, written once per language.
-struct Words {
+using golden::Q;
+
+// The interface's languages, with what the golden table writes for each.
+struct Tongue {
     const char* name;
     table::Language language;
-    const char* prompt;
-    const char* offerCaption;
-    const char* firstOffer;  // the plain deal's first offer, with the prefix
-    const char* offerPrefix;
-    const char* exchangeCaption;
-    const char* exchangeQuestion;
-    const char* winnings;  // keeping the kettlebell to the end
-    const char* brush;
-    const char* kettlebell;
-    const char* playerCase;  // the player's case as a screen reader tells it from the others
+    const golden::Words& words;
 };
-const Words Languages[] = {
-    {"Russian", table::Language::Russian, "Выбери свой чемодан", "Звонок из банка",
-     "Предложение банка: 108347", "Предложение банка: ", "Обмен", "Обменять чемоданы?", "Выигрыш: Гиря",
-     "Щетка", "Гиря", "твой чемодан"},
-    {"English", table::Language::English, "Pick your case", "Call from the bank", "The bank offers: 108347",
-     "The bank offers: ", "Swap", "Swap cases?", "You win: Weight", "Brush", "Weight", "your case"},
+const Tongue Languages[] = {
+    {"Russian", table::Language::Russian, golden::Russian},
+    {"English", table::Language::English, golden::English},
 };
-void PrintTo(const Words& words, std::ostream* out) {
-    *out << words.name;
+void PrintTo(const Tongue& tongue, std::ostream* out) {
+    *out << tongue.name;
 }
 
-// The same in every language.
-const char* const ButtonCaptions[] = {"New game", "About...", "Exit"};
-const char* const WinningsCaption = "Incoming";
-const char* const AboutTexts[] = {"[X]", "Programming:", "Mail:", "Valimbo", "v1.0 beta"};
+// The plain deal's first offer: every prize but 0.01, the brush and 1, over 55.
+constexpr const char* FirstOffer = "108347";
 
 bool HasCyrillic(const QString& text) {
     for (const QChar c : text) {
@@ -74,7 +64,7 @@ std::vector<QString> TextsOf(const QWidget& window) {
     return texts;
 }
 
-class InLanguage : public ::testing::TestWithParam<Words> {
+class InLanguage : public ::testing::TestWithParam<Tongue> {
 protected:
     void SetUp() override {
         form.show();
@@ -107,18 +97,18 @@ protected:
 };
 
 TEST_P(InLanguage, AWholeGameShowsItsWords) {
-    const Words& words = GetParam();
-    const auto q = [](const char* text) { return QString::fromUtf8(text); };
-    EXPECT_EQ(PickPrompt(form).Caption(), q(words.prompt));
-    for (int n = 1; n <= 3; ++n) EXPECT_EQ(Button(form, n).text(), q(ButtonCaptions[n - 1]));
-    EXPECT_EQ(BoardEntry(form, 2).Caption(), q(words.brush));
-    EXPECT_EQ(BoardEntry(form, 5).Caption(), q(words.kettlebell));
+    const golden::Words& words = GetParam().words;
+    EXPECT_EQ(PickPrompt(form).Caption(), Q(words.pickPrompt));
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(Button(form, n).text(), Q(std::array{words.newGame, words.about, words.exit}[n - 1]));
+    }
+    for (int k = 1; k <= 22; ++k) EXPECT_EQ(BoardEntry(form, k).Caption(), Q(golden::Prize(k, words)));
     NoCyrillicIn(form);
     PrizesFit();
 
     // The plain deal: slot n holds prize n. Keep the kettlebell, decline the bank, keep the case.
     Click(CasePicture(form, 5));
-    EXPECT_EQ(PlayerCase(form).accessibleDescription(), q(words.playerCase));
+    EXPECT_EQ(PlayerCase(form).accessibleDescription(), Q(words.playerCaseDescription));
     int opened = 0;
     for (int n = 1; n <= 22; ++n) {
         if (n == 5) continue;
@@ -128,47 +118,48 @@ TEST_P(InLanguage, AWholeGameShowsItsWords) {
         Click(CasePicture(form, n));
         ++opened;
     }
-    EXPECT_EQ(PrizeLabel(form, 2).Caption(), q(words.brush));
+    for (int n = 1; n <= 22; ++n) {
+        if (n != 5) {
+            EXPECT_EQ(PrizeLabel(form, n).Caption(), Q(golden::Prize(n, words)));
+        }
+    }
     PrizesFit();
     NoCyrillicIn(form);
     std::vector<SeenBox> seen = boxes.Take();
     ASSERT_EQ(seen.size(), 7u);
-    EXPECT_EQ(seen.front(), Question(form, q(words.offerCaption), q(words.firstOffer)));
+    EXPECT_EQ(seen.front(), Question(form, Q(words.offerCaption), Q(words.offerPrefix) + Q(FirstOffer)));
     for (std::size_t i = 1; i < 6; ++i) {
-        EXPECT_EQ(seen[i].caption, q(words.offerCaption));
-        EXPECT_TRUE(seen[i].text.startsWith(q(words.offerPrefix))) << seen[i].text.toStdString();
+        EXPECT_EQ(seen[i].caption, Q(words.offerCaption));
+        EXPECT_TRUE(seen[i].text.startsWith(Q(words.offerPrefix))) << seen[i].text.toStdString();
     }
-    EXPECT_EQ(seen.back(), Question(form, q(words.exchangeCaption), q(words.exchangeQuestion)));
+    EXPECT_EQ(seen.back(), Question(form, Q(words.exchangeCaption), Q(words.exchangeQuestion)));
 
     boxes.Expect(Reply::Ok, [&] { NoCyrillicIn(*QApplication::activeModalWidget()); });
     Click(PlayerCase(form));
-    EXPECT_EQ(boxes.Take(), std::vector{Message(form, WinningsCaption, q(words.winnings))});
+    EXPECT_EQ(boxes.Take(), std::vector{Message(form, Q(words.winningsCaption),
+                                                Q(words.winningsPrefix) + Q(golden::Prize(5, words)))});
 }
 
 TEST_P(InLanguage, TheAboutWindowIsTheSame) {
-    WhileUp<ui::TForm2>([&] { Click(Button(form, 2)); },
-                        [&](ui::TForm2& about) {
-                            std::vector<QString> captions;
-                            for (const ui::TLabel* label : about.findChildren<ui::TLabel*>())
-                                captions.push_back(label->Caption());
-                            for (const char* text : AboutTexts)
-                                EXPECT_NE(
-                                    std::find(captions.begin(), captions.end(), QString::fromUtf8(text)),
-                                    captions.end())
-                                    << text;
-                            EXPECT_EQ(about.windowTitle(), "Form2");
-                            NoCyrillicIn(about);
-                            about.Label2Click();
-                        });
+    const golden::Words& words = GetParam().words;
+    WhileUp<ui::TForm2>(
+        [&] { Click(Button(form, 2)); },
+        [&](ui::TForm2& about) {
+            std::vector<QString> captions;
+            for (const ui::TLabel* label : about.findChildren<ui::TLabel*>())
+                captions.push_back(label->Caption());
+            for (const char* text : {words.aboutClose, words.aboutProgramming, words.aboutMail,
+                                     words.aboutTitle, words.aboutVersion}) {
+                EXPECT_NE(std::find(captions.begin(), captions.end(), Q(text)), captions.end()) << text;
+            }
+            EXPECT_EQ(about.windowTitle(), Q(words.aboutCaption));
+            NoCyrillicIn(about);
+            about.Label2Click();
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(Languages),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Languages, TheCaptionIsTheSameInEach) {
-    EXPECT_EQ(table::Texts(table::Language::English)[table::Text::Caption],
-              table::Texts(table::Language::Russian)[table::Text::Caption]);
-}
 
 }  // namespace
 }  // namespace valimbo::test
