@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The main window's shortcuts on the real program under openbox, typed through the X server: Ctrl+N
 # and F2 deal anew mid-game, none of Ctrl+N, F2 and Ctrl+Q acts while a bank question or the About
-# window is up, and Ctrl+Q ends the game. Usage: shortcuts_test.sh GAME CAPTION.
+# window is up, and Ctrl+Q ends the game. Usage: shortcuts_test.sh GAME GOLDEN_SH (the golden
+# table for scripts).
 set -euo pipefail
 
 game=$1
-caption=$2
+# shellcheck source=/dev/null
+source "$2"
+# shellcheck disable=SC2154 # the golden table's
+caption=$golden_caption bank=${golden_ru[offer_caption]} about=${golden_ru[about_caption]}
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
 start_x
@@ -36,15 +40,15 @@ click_case 1
 for n in 2 3 4; do click_case "$n"; done
 until_seen "case 1 picked and 2 to 4 opened" picked_and_opened 1 2 3 4
 click_case 5
-keys_do_nothing_over "Звонок из банка"
+keys_do_nothing_over "$bank"
 xdotool key Escape
-until_seen "the bank question answered" window_gone "Звонок из банка"
+until_seen "the bank question answered" window_gone "$bank"
 until_seen "case 5 opened after No, with no new deal" picked_and_opened 1 2 3 4 5
 
 click_button 2
-keys_do_nothing_over "Form2"
-xdotool mousemove --window "$(window_named "Form2")" 331 14 click 1
-until_seen "the About window closed by \"[X]\"" window_gone "Form2"
+keys_do_nothing_over "$about"
+xdotool mousemove --window "$(window_named "$about")" 331 14 click 1
+until_seen "the About window closed by \"[X]\"" window_gone "$about"
 caught_up || fail "the game ended after the About window"
 until_seen "the game as it was after the About window" picked_and_opened 1 2 3 4 5
 
