@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QKeySequence>
-#include <QPainter>
 #include <QPalette>
 #include <QRect>
 #include <QShortcut>
@@ -197,23 +196,7 @@ void TForm1::SetCaseTag(int slot, int tag) {
 // The number becomes part of the slot's own bitmap: a white square, then the number in an opaque
 // white cell, centred on the face. Nothing else of an earlier number is erased.
 void TForm1::PaintFaceNumber(int slot, int number) {
-    const bool lying = table::LiesFlat(slot);
-    // Kept by the picture, which paints it again on a screen of another scale.
-    Image(slot).PaintOnPicture([lying, number](QPainter& canvas) {
-        canvas.fillRect(ToQt(table::FaceSquare), ToQt(table::FaceBackground));
-        QFont digits = ToQt(table::FaceFont);
-        // Every font has the digits: no fallback fonts need looking for, which would be a sixth of
-        // the first deal's work.
-        digits.setStyleStrategy(QFont::NoFontMerging);
-        canvas.setFont(digits);
-        canvas.setPen(ToQt(table::FaceText));
-        canvas.setBackgroundMode(Qt::OpaqueMode);
-        canvas.setBackground(ToQt(table::FaceBackground));
-        const QString text = QString::number(number);
-        const QFontMetrics metrics = canvas.fontMetrics();
-        const table::Point place = table::FaceTextPlace(lying, metrics.horizontalAdvance(text));
-        canvas.drawText(QPoint(place.x, place.y + metrics.ascent()), text);
-    });
+    valimbo::ui::PaintFaceNumber(Image(slot), table::LiesFlat(slot), number);
     // Assistive technology reads the painted number as the case's name.
     Image(slot).setText(QString::number(number));
 }

@@ -3,7 +3,7 @@
 would, and checks every text of ours that it shows or tells against the words of the interface's
 language: the main window's controls, each message box and the About window.
 
-Usage: language.py LANGUAGE YES NO, with the golden table's golden.py on PYTHONPATH. LANGUAGE is
+Usage: language.py LANGUAGE YES NO. LANGUAGE is
 english or russian, the language the game is to speak; YES and NO are the names of Qt's own
 buttons on a question, which follow the locale. The cases are pressed by their accessible action; each box is answered by a key through the X
 server: No to the bank and the swap, then OK on the winnings. Prints what it read.
@@ -11,12 +11,9 @@ server: No to the bank and the swap, then OK on the winnings. Prints what it rea
 import subprocess
 import sys
 import time
-import warnings
 
-import gi
-import golden  # made by the build; its directory is on PYTHONPATH
-
-gi.require_version("Atspi", "2.0")
+import atspi  # first: it chooses the version of the Atspi bindings
+import golden
 from gi.repository import Atspi, GLib  # noqa: E402
 
 STEP_SECONDS = 20  # a bound on a wait for the game's answer, not a pause
@@ -58,15 +55,10 @@ def showing(obj):
     return has(obj, Atspi.StateType.SHOWING)
 
 
-def children(obj):
-    return [obj.get_child_at_index(i) for i in range(obj.get_child_count())]
-
-
 def descendants(obj):
-    for child in children(obj):
-        if child is not None:
-            yield child
-            yield from descendants(child)
+    for child in atspi.children(obj):
+        yield child
+        yield from descendants(child)
 
 
 def wait_until(what, check):
@@ -83,10 +75,9 @@ def wait_until(what, check):
 
 
 def game():
-    desktop = Atspi.get_desktop(0)
-    for app in children(desktop):
-        for window in children(app) if app else []:
-            if window and window.get_name() == caption:
+    for app in atspi.applications():
+        for window in atspi.children(app):
+            if window.get_name() == caption:
                 return app, window
     return None
 
@@ -95,7 +86,7 @@ app, frame = wait_until("the main window on the accessibility bus", game)
 
 
 def shown_window(role):
-    return next((w for w in children(app) if w and w.get_role() == role and showing(w)), None)
+    return next((w for w in atspi.children(app) if w.get_role() == role and showing(w)), None)
 
 
 def has_cyrillic(text):
@@ -114,13 +105,6 @@ def read(obj, where):
     return [text for _, text in texts if text]
 
 
-def press(obj):
-    # Action names have no replacement in this library's version; the localised ones follow the locale.
-    warnings.filterwarnings("ignore", "Atspi.Action.get_action_name is deprecated", DeprecationWarning)
-    names = [obj.get_action_name(i) for i in range(obj.get_n_actions())]
-    obj.do_action(names.index("Press"))
-
-
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
@@ -130,7 +114,7 @@ def expect(what, seen, wanted):
         fault("%s: %r, not %r" % (what, seen, wanted))
 
 
-controls = children(frame)
+controls = atspi.children(frame)
 named = lambda text: [c for c in controls if c.get_name() == text]
 shown = read(frame, "the main window")
 for text in [words["new_game"], words["about"], words["exit"], words["pick_prompt"]] + prizes:
@@ -167,17 +151,17 @@ def answer(box, reply):
 
 
 # The pick, then every other case in turn: No to each offer and to the swap, then the final click.
-press(cases[0])
+atspi.press(cases[0])
 wait_until("the pick", lambda: not showing(cases[0]) and showing(player_case))
 boxes = []
 for case in cases[1:]:
-    press(case)
+    atspi.press(case)
     while True:
         box = wait_until("case %s opened or a box" % case.get_name(), lambda: box_up() or (not showing(case) and "opened"))
         if box == "opened":
             break
         boxes.append(answer(box, "Escape"))
-press(player_case)
+atspi.press(player_case)
 winnings = answer(wait_until("the winnings", box_up), "Return")
 wait_until("a new deal", lambda: all(showing(c) for c in cases) and showing(named(words["pick_prompt"])[0]))
 
@@ -192,14 +176,14 @@ if winnings[0] != words["winnings_caption"] or not winnings[1].startswith(words[
 read(frame, "the main window after the game")
 
 # The About window, and "[X]" on it.
-press(named(words["about"])[0])
+atspi.press(named(words["about"])[0])
 about = wait_until("the About window", lambda: shown_window(Atspi.Role.DIALOG))
 about_texts = read(about, "the About window")
 for text in [words[k] for k in ("about_close", "about_programming", "about_mail", "about_title", "about_version")]:
     if text not in about_texts:
         fault("no %r in the About window" % text)
 close = next(c for c in descendants(about) if c.get_name() == words["about_close"])
-press(close)
+atspi.press(close)
 wait_until("the About window closed", lambda: not showing(about) or None)
 print("about window: %d texts" % len(about_texts), flush=True)
 

@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
 # The real program under a locale: a whole game read through the accessibility bus (language.py), its
 # texts in the language the locale asks for, Qt's own buttons in the locale's. The locales are made
-# for the test with localedef, in a directory of its own. Usage: language_test.sh GAME GOLDEN_SH
-# GOLDEN_PY LOCALE LANGUAGE YES NO: the golden table for scripts, then as language.py says.
+# for the test with localedef, in a directory of its own. Usage: language_test.sh GAME LOCALE LANGUAGE
+# YES NO (see language.py).
+# shellcheck disable=SC2154 # the golden_* variables come from the golden table the build makes
 set -euo pipefail
 
 game=$1
-# shellcheck source=/dev/null
-source "$2"
-golden_py=$3
-locale=$4
-language=$5
-yes=$6
-no=$7
+locale=$2
+language=$3
+yes=$4
+no=$5
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
 
@@ -30,9 +28,8 @@ export LANG=$locale
 start_x
 start_window_manager
 start_accessibility_bus
-# shellcheck disable=SC2154 # the caption comes from the golden table
 start_game "$golden_caption" "$game" --seed 31
-PYTHONPATH=$(dirname "$golden_py") /usr/bin/python3 "$(dirname "$0")/language.py" "$language" "$yes" "$no" ||
+/usr/bin/python3 "$(dirname "$0")/language.py" "$language" "$yes" "$no" ||
     fail "the game's texts under $locale"
 xdotool key ctrl+q
 ends_cleanly_after "Ctrl+Q"

@@ -2,15 +2,15 @@
 # The real program under openbox on a screen of the given size and scale: the main window, frame
 # included, where the player sees it. PLACE is the frame's top-left corner in screen pixels where the
 # window is to stay or go, or "inside" where it must move just enough to lie whole on the screen.
-# Usage: screen_place_test.sh GAME CAPTION WIDTHxHEIGHT SCALE PLACE. With VALIMBO_SHOTS=DIR, keeps
-# the screen there as place-WIDTHxHEIGHT-SCALE.png.
+# Usage: screen_place_test.sh GAME WIDTHxHEIGHT SCALE PLACE. With VALIMBO_SHOTS=DIR, keeps the screen
+# there as place-WIDTHxHEIGHT-SCALE.png.
+# shellcheck disable=SC2154 # the golden_* variables come from the golden table the build makes
 set -euo pipefail
 
 game=$1
-caption=$2
-screen=$3
-scale=$4
-expected=$5
+screen=$2
+scale=$3
+expected=$4
 screen_width=${screen%x*}
 screen_height=${screen#*x}
 # shellcheck source=../support/x_session.sh
@@ -20,7 +20,7 @@ start_window_manager
 
 env QT_SCALE_FACTOR="$scale" "$game" --seed 5 2>"$work/game.log" &
 player=$!
-main=$(window_named "$caption") || fail "no window with the caption \"$caption\""
+main=$(window_named "$golden_caption") || fail "no window with the caption \"$golden_caption\""
 wait_for "the openbox frame around the main window" framed "$main"
 
 # The frame's left, top, width and height, in screen pixels.

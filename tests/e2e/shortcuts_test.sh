@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
 # The main window's shortcuts on the real program under openbox, typed through the X server: Ctrl+N
 # and F2 deal anew mid-game, none of Ctrl+N, F2 and Ctrl+Q acts while a bank question or the About
-# window is up, and Ctrl+Q ends the game. Usage: shortcuts_test.sh GAME GOLDEN_SH (the golden
-# table for scripts).
+# window is up, and Ctrl+Q ends the game. Usage: shortcuts_test.sh GAME.
+# shellcheck disable=SC2154 # the golden_* variables come from the golden table the build makes
 set -euo pipefail
 
 game=$1
-# shellcheck source=/dev/null
-source "$2"
-# shellcheck disable=SC2154 # the golden table's
-caption=$golden_caption bank=${golden_ru[offer_caption]} about=${golden_ru[about_caption]}
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
+caption=$golden_caption bank=${golden_ru[offer_caption]} about=${golden_ru[about_caption]}
 start_x
 start_window_manager
 start_game "$caption" "$game" --seed 7

@@ -211,6 +211,8 @@ std::string Player::Report() const {
 // Each session is a run of the program: a new window, played inside the application's own loop, which
 // ends when the window closes (or the player has played enough).
 void Player::Run() {
+    // As in the program: the loop ends when the last window closes.
+    QApplication::setQuitOnLastWindowClosed(true);
     while (!Failed() && !Enough()) {
         StartSession();
         QTimer::singleShot(0, this, [this] { PlaySession(); });

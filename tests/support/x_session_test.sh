@@ -26,8 +26,7 @@ session='
     start_window_manager
     start_accessibility_bus
     start_game "$3" "$4"
-    names=$(/usr/bin/python3 -c "import pyatspi; d = pyatspi.Registry.getDesktop(0)
-print(*(d[i].name for i in range(d.childCount)))")
+    names=$(/usr/bin/python3 "$atspi" apps | tr "\n" " ")
     [[ " $names " == *" $5 "* ]] || fail "the accessibility registry lists [$names], not $5"
     printf "%s\n" "${session_pids[@]}" "$player" >"$2/pids"
     echo "$work" >"$2/work"
