@@ -6,13 +6,13 @@
 #include <QShowEvent>
 
 #include "CasePictures.h"
-#include "ZavriURLLabel.h"
 #include "platform/FromTable.h"
 #include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
 #include "platform/ScreenFit.h"
+#include "platform/ZavriURLLabel.h"
 
 namespace valimbo::ui {
 
@@ -34,7 +34,7 @@ QWidget& Place(QWidget& panel, const table::AboutControl& control, const table::
         label = new TLabel(&panel);
     }
     if (control.font) label->setFont(ToQt(*control.font));
-    label->SetFontColor(ToQt(control.colour));
+    if (control.kind != table::AboutKind::Link) label->SetFontColor(ToQt(control.colour));  // links are navy
     label->SetAlignment(ToQt(control.align));
     label->SetCursor(control.cursor == table::Cursor::HandPoint ? crHandPoint : crDefault);
     label->SetCaption(ToQt(texts[control.caption]));

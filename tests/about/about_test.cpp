@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "Unit2.h"
-#include "ZavriURLLabel.h"
 #include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
+#include "platform/ZavriURLLabel.h"
 #include "support/AboutSuite.h"
 #include "support/GoldenQt.h"
 #include "support/Language.h"

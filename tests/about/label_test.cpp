@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <string>
 
-#include "ZavriURLLabel.h"
 #include "platform/FromTable.h"
+#include "platform/ZavriURLLabel.h"
 #include "support/GoldenQt.h"
 #include "support/UrlRecorder.h"
 

@@ -124,7 +124,7 @@ TEST_F(MainWindow, AnOpenedCasesPrizeLabelIsNamedByItsPrize) {
 class AboutWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        owner.resize(577, 576);
+        owner.resize(valimbo::golden::Extent(valimbo::golden::MainWindow));
         owner.show();
         about.show();
     }

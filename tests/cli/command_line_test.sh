@@ -136,15 +136,13 @@ expect_refusal "-display" 1 "valimbo: no display to show the game on: the X serv
 start_x
 xev -root -event substructure -event property >"$work/xev.log" &
 keep_with_session $!
-reported() {
-    for _ in $(seq 100); do
-        grep -q "($1)" "$work/xev.log" && return 0
-        # Until xev listens, nothing is reported: set the first mark again.
-        [ "$1" = _VALIMBO_BEFORE ] && xprop -root -f "$1" 8s -set "$1" 1
-        sleep 0.05
-    done
-    fail "the root window did not report $1"
+mark_reported() {
+    grep -q "($1)" "$work/xev.log" && return 0
+    # Until xev listens, nothing is reported: set the first mark again.
+    if [ "$1" = _VALIMBO_BEFORE ]; then xprop -root -f "$1" 8s -set "$1" 1; fi
+    return 1
 }
+reported() { wait_for "the root window reporting $1" mark_reported "$1"; }
 xprop -root -f _VALIMBO_BEFORE 8s -set _VALIMBO_BEFORE 1
 reported _VALIMBO_BEFORE
 for arguments in --bogus "--seed abc" stray --help --version; do

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program under a real window manager, openbox on Xvfb: the frame at 254,97 around a client
-# area of 577 x 576 that can be neither resized nor maximised; what every window asks of any window
+# The real program under a real window manager, openbox on Xvfb: the frame at the window's place around
+# a client area that can be neither resized nor maximised; what every window asks of any window
 # manager (Motif hints without minimise or maximise, boxes transient for the main window and modal, a
 # frameless About window centred on the main window's frame); and closing as a user does, by Alt+F4
 # and by the frame's close button, with and without a question or the About window up.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program on Wayland (Qt's wayland platform on a headless weston), as the protocol log, the
 # accessibility bus and the compositor's screenshots show it: the main window with its caption and a
-# fixed client area of 577 x 576, drawn; a bank question and the frameless About window as children of
+# fixed client area, drawn; a bank question and the frameless About window as children of
 # it; and "Exit" ending the program with status 0, with nothing from Qt on stderr but the protocol.
 # Usage: wayland_test.sh GAME IDENTITY_SH. With VALIMBO_SHOTS=DIR, keeps its screenshots there.
 # shellcheck disable=SC2154 # the golden_* variables come from the golden table the build makes

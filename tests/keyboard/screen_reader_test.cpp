@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "KeyboardFixture.h"
 #include "Unit2.h"
 #include "core/Prizes.h"
+#include "support/FormFixture.h"
 #include "support/GoldenQt.h"
 #include "support/Language.h"
 
@@ -25,7 +25,7 @@ QAccessibleInterface& Accessible(QObject& object) {
     return *iface;
 }
 
-using ScreenReader = KeyboardFixture;
+using ScreenReader = FormFixture;
 
 TEST_F(ScreenReader, TheMainWindowIsAWindowNamedByItsCaption) {
     QAccessibleInterface& window = Accessible(form);
@@ -66,11 +66,11 @@ TEST_F(ScreenReader, EachMoveFocusesACaseNamedByItsNumber) {
 
 // An opened case is read as its prize in its place; the case and the prize's board entry are gone.
 TEST_F(ScreenReader, HiddenPicturesAndEntriesAreNotShowing) {
-    Click({1, 9});
+    Open({1, 9});
     EXPECT_TRUE(Accessible(CasePicture(form, 1)).state().invisible);
     EXPECT_TRUE(Accessible(CasePicture(form, 9)).state().invisible);
     EXPECT_FALSE(Accessible(CasePicture(form, 10)).state().invisible);
-    QAccessibleInterface& prize = Accessible(PrizeLabel(form, 9));
+    QAccessibleInterface& prize = Accessible(PrizeLabel(9));
     EXPECT_FALSE(prize.state().invisible);
     EXPECT_EQ(prize.text(QAccessible::Name), golden::Q(golden::Prize(9)));
     EXPECT_TRUE(Accessible(BoardEntry(form, 9)).state().invisible);

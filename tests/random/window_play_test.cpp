@@ -28,7 +28,6 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
-#include "ZavriURLLabel.h"
 #include "core/BankOffer.h"
 #include "core/GameState.h"
 #include "core/Prizes.h"
@@ -36,6 +35,7 @@
 #include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/Picture.h"
+#include "platform/ZavriURLLabel.h"
 #include "support/BoardRules.h"
 #include "support/GoldenQt.h"
 #include "support/Language.h"

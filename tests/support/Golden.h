@@ -93,37 +93,29 @@ inline constexpr Words Russian{
     .mailLinkName = "Почта автора: %1",
 };
 
-inline constexpr Words English{
-    .pickPrompt = "Pick your case",
-    .newGame = "New game",
-    .about = "About...",
-    .exit = "Exit",
-    .exchangeQuestion = "Swap cases?",
-    .exchangeCaption = "Swap",
-    .offerPrefix = "The bank offers: ",
-    .offerCaption = "Call from the bank",
-    .winningsPrefix = "You win: ",
-    .winningsCaption = "Incoming",
-    .prizes = {"0.01",   "Brush",  "1",      "5",      "Weight",  "10",     "100",   "500",
-               "1000",   "2500",   "5000",   "10000",  "15000",   "25000",  "50000", "100000",
-               "200000", "300000", "500000", "750000", "1000000", "3000000"},
-    .aboutCaption = "Form2",
-    .aboutClose = "[X]",
-    .aboutTitle = "Valimbo",
-    .aboutVersion = "v1.0 beta",
-    .aboutProgramming = "Programming:",
-    .aboutMail = "Mail:",
-    .playerCaseDescription = "your case",
-    .spokenPick = "Your case: %1",
-    .spokenOpening = "Case %1: %2",
-    .spokenExchange = "Swapped: your case is now %1",
-    .spokenKeep = "No swap: your case is still %1",
-    .prizeListName = "Prizes in play",
-    .aboutWindowName = "About",
-    .closeName = "Close",
-    .webLinkName = "Author's web site: %1",
-    .mailLinkName = "Mail to the author: %1",
-};
+// English where the Russian texts are Russian; the rest is the same in both.
+inline constexpr Words English = [] {
+    Words words = Russian;
+    words.pickPrompt = "Pick your case";
+    words.exchangeQuestion = "Swap cases?";
+    words.exchangeCaption = "Swap";
+    words.offerPrefix = "The bank offers: ";
+    words.offerCaption = "Call from the bank";
+    words.winningsPrefix = "You win: ";
+    words.prizes[1] = "Brush";
+    words.prizes[4] = "Weight";
+    words.playerCaseDescription = "your case";
+    words.spokenPick = "Your case: %1";
+    words.spokenOpening = "Case %1: %2";
+    words.spokenExchange = "Swapped: your case is now %1";
+    words.spokenKeep = "No swap: your case is still %1";
+    words.prizeListName = "Prizes in play";
+    words.aboutWindowName = "About";
+    words.closeName = "Close";
+    words.webLinkName = "Author's web site: %1";
+    words.mailLinkName = "Mail to the author: %1";
+    return words;
+}();
 
 // Prize k's text (1..22).
 constexpr const char* Prize(int k, const Words& words = Russian) {

@@ -45,17 +45,8 @@ keep_with_session() {
     echo "$1" >>"$work/session.pids"
 }
 
-# Runs the check until it succeeds, 200 times 50 ms apart at most, else fails the script with what it
-# waited for.
-wait_for() {
-    local what=$1 try
-    shift
-    for ((try = 0; try < 200; ++try)); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    fail "never saw: $what"
-}
+# shellcheck source=wait.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
 # A runtime directory of the script's own, as Qt wants one.
 private_runtime_dir() {

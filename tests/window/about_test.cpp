@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "FormFixture.h"
 #include "Unit2.h"
 #include "support/AboutSuite.h"
+#include "support/FormFixture.h"
 #include "support/GoldenQt.h"
 #include "support/Language.h"
 #include "support/ModalScript.h"

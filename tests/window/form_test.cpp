@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <string>
 
-#include "FormFixture.h"
+#include "support/FormFixture.h"
 #include "support/GoldenQt.h"
 #include "support/Language.h"
 

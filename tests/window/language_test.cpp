@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "Support.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "platform/Label.h"
+#include "support/BoxAnswerer.h"
 #include "support/Deals.h"
 #include "support/GoldenQt.h"
 #include "support/MainWindowControls.h"

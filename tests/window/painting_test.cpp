@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <QPixmap>
 
-#include "FormFixture.h"
 #include "platform/FromTable.h"
+#include "support/FormFixture.h"
 #include "support/GoldenQt.h"
 
 namespace valimbo::test {

@@ -7,8 +7,8 @@
 #include <QWindow>
 #include <string>
 
-#include "FormFixture.h"
 #include "Unit2.h"
+#include "support/FormFixture.h"
 #include "support/ModalScript.h"
 
 namespace valimbo::test {

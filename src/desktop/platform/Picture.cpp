@@ -7,6 +7,7 @@
 #include <QPen>
 
 #include "platform/FromTable.h"
+#include "table/Checked.h"
 #include "table/Geometry.h"
 #include "table/Look.h"
 
@@ -32,7 +33,8 @@ QImage BuiltInBitmap(const QString& resource) {
     QImageReader reader(resource, "bmp");
     reader.setAutoDetectImageFormat(false);
     const QImage bitmap = reader.read();
-    if (bitmap.isNull()) qFatal("valimbo: built-in picture %s is missing", qUtf8Printable(resource));
+    if (bitmap.isNull())
+        FailCheck(qUtf8Printable("built-in picture " + resource + " is missing"), __FILE__, __LINE__);
     return bitmap;
 }
 
