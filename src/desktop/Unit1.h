@@ -51,6 +51,8 @@ private:
     void CreateControls();
     void CreateKeyboardPlay();
     void CreateSpokenBoard();
+    void CreateShortcuts();
+    void PlaceOnScreen();
     void FormCreate();
     void Button1Click();
     void Button2Click();
