@@ -44,7 +44,7 @@ public:
     void Inform(const std::string& text, const std::string& caption) override;
 
 protected:
-    // Tab and Shift+Tab walk the three buttons and then the board, which is one stop.
+    // Tab and Shift+Tab walk the three buttons, the board and the prize board, one stop each.
     bool focusNextPrevChild(bool next) override;
 
 private:

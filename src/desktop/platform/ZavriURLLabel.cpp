@@ -22,7 +22,7 @@ QAccessibleInterface* Links(const QString& className, QObject* object) {
 
 // The label takes its click and mouse events over; one assigned later replaces its own.
 TZavriURLLabel::TZavriURLLabel(QWidget* parent) : TLabel(parent, true) {
-    // To assistive technology the label is a link named by its caption.
+    // To assistive technology the label is a link named by its caption, or by the name it is given.
     InstallOnce<[] { QAccessible::installFactory(&Links); }>();
     const int width = this->width();
 
