@@ -22,9 +22,7 @@ start_x
 start_window_manager
 start_accessibility_bus
 start_screen_reader
-# In the sanitizer build, a leak is known by the frames on its stack that lie in Qt, which keeps no frame
-# pointers: the slow unwinder finds them.
-LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0" start_game "$caption" "$game" --seed 20261225
+start_game "$caption" "$game" --seed 20261225
 
 /usr/bin/python3 "$here/play_by_ear.py" "$orca_log" "$work/transcript.txt" ||
     fail "the game by ear: $(cat "$work/transcript.txt")"

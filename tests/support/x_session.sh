@@ -141,6 +141,9 @@ start_accessibility_bus() {
     timeout 10 /usr/bin/python3 "$atspi" apps >>"$work/at-spi.log" 2>&1 ||
         fail "the accessibility registry does not answer: $(cat "$work/at-spi.log")"
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    # In the sanitizer build, the key events that Qt's bridge to the bus loses are known by a frame of Qt,
+    # which keeps no frame pointers: the slow unwinder finds it (see tests/sanitizers/lsan.supp).
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
 }
 
 # The pattern that xdotool's --name matches against exactly this title.
