@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QRect>
+#include <QScreen>
 #include <QShowEvent>
 
 #include "CasePictures.h"
@@ -10,6 +11,7 @@
 #include "platform/Lookup.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
+#include "platform/ScreenFit.h"
 #include "platform/ZavriURLLabel.h"
 
 namespace valimbo::ui {
@@ -79,10 +81,12 @@ void TForm2::Label2Click() {
 }
 
 // Centred over the owner's outer frame as it stands when shown; a negative left or top becomes 0.
+// Moved only as far as needed to stay on the owner's screen, where the owner hangs off its edge.
 void TForm2::showEvent(QShowEvent* event) {
     if (const QWidget* owner = parentWidget()) {
         const QRect outer = owner->frameGeometry();
         move(ToQt(table::AboutPlace({outer.left(), outer.top(), outer.width(), outer.height()})));
+        if (const QScreen* screen = owner->screen()) FitOnScreen(*this, *screen);
     }
     QDialog::showEvent(event);
 }
