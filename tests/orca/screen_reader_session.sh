@@ -6,7 +6,12 @@
 # shellcheck disable=SC2154 # work is x_session.sh's
 orca_log="$work/orca.log"
 
-speech_server_ready() { [ -s "$work/speechd.pid" ]; }
+# Once it takes connections; fails the script if it has died.
+speech_server_ready() {
+    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && return 0
+    kill -0 "$1" 2>/dev/null || fail "speech-dispatcher did not start: $(cat "$work/speechd.log")"
+    return 1
+}
 orca_ready() { grep -q "SPEECH OUTPUT:" "$orca_log" 2>/dev/null; }
 
 # The Russian locale, made if the machine lacks it, for the message boxes' buttons and the voice.
@@ -35,10 +40,10 @@ start_screen_reader() {
         echo 'AudioALSADevice "null"'
         echo 'DefaultModule espeak-ng'
     } >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-    speech-dispatcher -d -t 0 -P "$work/speechd.pid" </dev/null >"$work/speechd.log" 2>&1 ||
-        fail "speech-dispatcher did not start: $(cat "$work/speechd.log")"
-    wait_for "speech-dispatcher running" speech_server_ready
-    keep_with_session "$(cat "$work/speechd.pid")"
+    # In the foreground, so that it ends with the session like every other server of it.
+    speech-dispatcher -s -t 0 </dev/null >"$work/speechd.log" 2>&1 &
+    keep_with_session $!
+    wait_for "speech-dispatcher taking connections" speech_server_ready $!
     gsettings set org.gnome.desktop.interface toolkit-accessibility true
     gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_line_buffered.py" "$orca_log" -u "$work/orca-prefs" \
