@@ -94,7 +94,7 @@ std::string SeedInAddress() {
 }
 
 int SeedsInAddress() {
-    return std::stoi(Read(2));
+    return vb_read(2, nullptr, 0);
 }
 
 std::uint32_t CryptoSeed() {

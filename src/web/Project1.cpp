@@ -3,9 +3,9 @@
 // come in.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,8 +23,11 @@ using valimbo::web::TForm1;
 
 std::vector<std::string> Tags(const std::string& joined) {
     std::vector<std::string> tags;
-    std::istringstream in(joined);
-    for (std::string tag; std::getline(in, tag, ',');) tags.push_back(tag);
+    for (std::size_t from = 0; from < joined.size();) {
+        const std::size_t comma = std::min(joined.find(',', from), joined.size());
+        tags.push_back(joined.substr(from, comma - from));
+        from = comma + 1;
+    }
     return tags;
 }
 

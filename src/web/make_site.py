@@ -29,6 +29,7 @@ def cut_font(source, characters, output):
     options.layout_features = ['kern']
     options.name_IDs = [1, 2]
     options.hinting = False
+    options.drop_tables += ['FFTM']  # FontForge's timestamps
     font = subset.load_font(str(source), options)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=characters)

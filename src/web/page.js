@@ -89,12 +89,12 @@ mergeInto(LibraryManager.library, {
   },
 
   // Strings from the page: 0 the preferred languages joined by commas, 1 the first seed in the
-  // address, 2 the number of seeds in it. Copies at most size bytes; gives the whole length.
+  // address. Copies at most size bytes; gives the whole length. 2 gives the number of seeds there.
   vb_read: function(what, buffer, size) {
     var params = new URLSearchParams(location.search);
+    if (what == 2) return params.getAll('seed').length;
     var text = what == 0 ? (navigator.languages || [navigator.language || '']).join(',')
-             : what == 1 ? (params.get('seed') || '')
-             : String(params.getAll('seed').length);
+             : (params.get('seed') || '');
     if (size > 0) stringToUTF8(text, buffer, size);
     return lengthBytesUTF8(text);
   },
