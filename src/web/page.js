@@ -254,6 +254,10 @@ mergeInto(LibraryManager.library, {
     });
     addEventListener('resize', VB.rescale);
     VB.watchRatio();
+    // A long press on a case opens no menu.
+    stage.addEventListener('contextmenu', function(event) {
+      if (event.target.closest('[data-case]')) event.preventDefault();
+    });
     // For the page's tests alone: the game's state and the faces, read from C++.
     if (new URLSearchParams(location.search).get('test') == '1') {
       var read = function(from, count) {
