@@ -18,7 +18,7 @@ int CodeOf(const table::AboutControl& control) {
 }
 
 // The About window's controls share their names with some of the main window's, as the two windows
-// are designed; in the page they are found within the window.
+// are made; in the page they are found within the window.
 std::string InAbout(const std::string& name) {
     return "#Form2 #" + name;
 }
