@@ -47,10 +47,7 @@ void AddLabel(QWidget& owner, const table::Box& box, const table::LabelLook& loo
               bool shown) {
     auto* label = new TLabel(&owner);
     label->setGeometry(ToQt(box));
-    label->setFont(ToQt(look.font));
-    label->SetAlignment(ToQt(look.align));
-    label->SetFontColor(ToQt(look.text));
-    label->SetColor(ToQt(look.background));
+    label->SetLook(look);
     label->SetCaption(caption);
     label->setVisible(shown);
 }
@@ -92,9 +89,7 @@ int main(int argc, char* argv[]) {
     }
     auto* prompt = new TLabel(&window, true);
     prompt->move(ToQt(table::PromptBox.TopLeft()));
-    prompt->setFont(ToQt(table::PromptLook.font));
-    prompt->SetFontColor(ToQt(table::PromptLook.text));
-    prompt->SetColor(ToQt(table::PromptLook.background));
+    prompt->SetLook(table::PromptLook);
     prompt->SetCaption(ToQt(texts[table::Text::PickPrompt]));
     prompt->show();
 

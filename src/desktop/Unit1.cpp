@@ -52,10 +52,7 @@ TLabel& AddLabel(QWidget& owner, const QString& name, const table::Box& box, con
     auto* label = new TLabel(&owner);
     label->setObjectName(name);
     label->setGeometry(ToQt(box));
-    label->setFont(ToQt(look.font));
-    label->SetAlignment(ToQt(look.align));
-    label->SetFontColor(ToQt(look.text));
-    label->SetColor(ToQt(look.background));
+    label->SetLook(look);
     label->SetCaption(caption);
     return *label;
 }

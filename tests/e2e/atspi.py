@@ -13,13 +13,45 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 
 def children(node):
     """The node's children that are still there."""
     found = (node.get_child_at_index(i) for i in range(node.get_child_count()))
     return [child for child in found if child is not None]
+
+
+def descendants(node):
+    for child in children(node):
+        yield child
+        yield from descendants(child)
+
+
+def has(node, state):
+    """Whether the node has the state; a node that has gone has none."""
+    try:
+        return node.get_state_set().contains(state)
+    except GLib.Error:
+        return False
+
+
+def showing(node):
+    return has(node, Atspi.StateType.SHOWING)
+
+
+def pump_until(check, seconds):
+    """Pumps the accessibility events until check() gives something, which it returns; None after seconds."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        found = check()
+        if found:
+            return found
+        time.sleep(0.01)
+    return None
 
 
 def applications():

@@ -10,11 +10,10 @@ server: No to the bank and the swap, then OK on the winnings. Prints what it rea
 """
 import subprocess
 import sys
-import time
 
 import atspi  # first: it chooses the version of the Atspi bindings
 import golden
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
 
 STEP_SECONDS = 20  # a bound on a wait for the game's answer, not a pause
 
@@ -44,34 +43,8 @@ for kind in ("object:state-changed:showing", "object:state-changed:focused", "ob
     listener.register(kind)
 
 
-def has(obj, state):
-    try:
-        return obj.get_state_set().contains(state)
-    except GLib.Error:
-        return False
-
-
-def showing(obj):
-    return has(obj, Atspi.StateType.SHOWING)
-
-
-def descendants(obj):
-    for child in atspi.children(obj):
-        yield child
-        yield from descendants(child)
-
-
 def wait_until(what, check):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + STEP_SECONDS
-    while time.monotonic() < end:
-        while context.pending():
-            context.iteration(False)
-        found = check()
-        if found:
-            return found
-        time.sleep(0.01)
-    give_up("never saw " + what)
+    return atspi.pump_until(check, STEP_SECONDS) or give_up("never saw " + what)
 
 
 def game():
@@ -86,7 +59,7 @@ app, frame = wait_until("the main window on the accessibility bus", game)
 
 
 def shown_window(role):
-    return next((w for w in atspi.children(app) if w.get_role() == role and showing(w)), None)
+    return next((w for w in atspi.children(app) if w.get_role() == role and atspi.showing(w)), None)
 
 
 def has_cyrillic(text):
@@ -96,7 +69,7 @@ def has_cyrillic(text):
 def read(obj, where):
     """Every name and description of the window's objects; in English none of them is Cyrillic."""
     texts = [(where, obj.get_name()), (where, obj.get_description())]
-    for child in descendants(obj):
+    for child in atspi.descendants(obj):
         texts += [(where, child.get_name()), (where, child.get_description())]
     if language == "english":
         for place, text in texts:
@@ -140,32 +113,32 @@ def answer(box, reply):
     """Reads the box, answers it and waits until it has gone; returns its caption and text."""
     box_caption = box.get_name()
     read(box, "the box %r" % box_caption)
-    labels = [c.get_name() for c in descendants(box) if c.get_role() == Atspi.Role.LABEL and c.get_name()]
-    buttons = [c.get_name() for c in descendants(box) if c.get_role() == Atspi.Role.PUSH_BUTTON]
+    labels = [c.get_name() for c in atspi.descendants(box) if c.get_role() == Atspi.Role.LABEL and c.get_name()]
+    buttons = [c.get_name() for c in atspi.descendants(box) if c.get_role() == Atspi.Role.PUSH_BUTTON]
     text = labels[0] if labels else ""
     print("box %r: %r, buttons %r" % (box_caption, text, buttons), flush=True)
     if box_caption != words["winnings_caption"]:
         expect("the buttons of the box %r" % box_caption, sorted(buttons), sorted([yes, no]))
-    wait_until("the box %r taking the keyboard" % box_caption, lambda: has(box, Atspi.StateType.ACTIVE))
+    wait_until("the box %r taking the keyboard" % box_caption, lambda: atspi.has(box, Atspi.StateType.ACTIVE))
     key(reply)
-    wait_until("the box %r answered" % box_caption, lambda: not showing(box) or None)
+    wait_until("the box %r answered" % box_caption, lambda: not atspi.showing(box) or None)
     return box_caption, text
 
 
 # The pick, then every other case in turn: No to each offer and to the swap, then the final click.
 atspi.press(cases[0])
-wait_until("the pick", lambda: not showing(cases[0]) and showing(player_case))
+wait_until("the pick", lambda: not atspi.showing(cases[0]) and atspi.showing(player_case))
 boxes = []
 for case in cases[1:]:
     atspi.press(case)
     while True:
-        box = wait_until("case %s opened or a box" % case.get_name(), lambda: box_up() or (not showing(case) and "opened"))
+        box = wait_until("case %s opened or a box" % case.get_name(), lambda: box_up() or (not atspi.showing(case) and "opened"))
         if box == "opened":
             break
         boxes.append(answer(box, "Escape"))
 atspi.press(player_case)
 winnings = answer(wait_until("the winnings", box_up), "Return")
-wait_until("a new deal", lambda: all(showing(c) for c in cases) and showing(named(words["pick_prompt"])[0]))
+wait_until("a new deal", lambda: all(atspi.showing(c) for c in cases) and atspi.showing(named(words["pick_prompt"])[0]))
 
 offers = [text for box_caption, text in boxes if box_caption == words["offer_caption"]]
 if len(offers) != 6 or not all(text.startswith(words["offer_prefix"]) for text in offers):
@@ -184,9 +157,9 @@ about_texts = read(about, "the About window")
 for text in [words[k] for k in ("close_name", "about_programming", "about_mail", "about_title", "about_version")]:
     if text not in about_texts:
         fault("no %r in the About window" % text)
-close = next(c for c in descendants(about) if c.get_name() == words["close_name"])
+close = next(c for c in atspi.descendants(about) if c.get_name() == words["close_name"])
 atspi.press(close)
-wait_until("the About window closed", lambda: not showing(about) or None)
+wait_until("the About window closed", lambda: not atspi.showing(about) or None)
 print("about window: %d texts" % len(about_texts), flush=True)
 
 if faults:

@@ -11,7 +11,6 @@ focus goes back to the board.
 """
 import subprocess
 import sys
-import time
 
 import atspi  # first: it chooses the version of the Atspi bindings
 import golden
@@ -42,17 +41,6 @@ def fail(message):
     sys.exit(1)
 
 
-def has(obj, state):
-    try:
-        return obj.get_state_set().contains(state)
-    except GLib.Error:
-        return False
-
-
-def showing(obj):
-    return has(obj, Atspi.StateType.SHOWING)
-
-
 def role(obj):
     return obj.get_role_name()
 
@@ -62,18 +50,7 @@ def is_alert(obj):
 
 
 def wait_until(what, check):
-    """Pumps the accessibility events until check() gives something, which it returns."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + STEP_SECONDS
-    while time.monotonic() < end:
-        while context.pending():
-            context.iteration(False)
-        found = check()
-        if found:
-            return found
-        context.iteration(False)
-        time.sleep(0.01)
-    fail("never saw " + what)
+    return atspi.pump_until(check, STEP_SECONDS) or fail("never saw " + what)
 
 
 def game_frame():
@@ -142,9 +119,9 @@ def key(name, expect, what):
 
     def answered():
         focus, alert = announced()
-        if alert is not None and showing(alert):
+        if alert is not None and atspi.showing(alert):
             return ("alert", alert)
-        if focus is not None and has(focus, Atspi.StateType.FOCUSED) and expect(focus):
+        if focus is not None and atspi.has(focus, Atspi.StateType.FOCUSED) and expect(focus):
             return ("focus", focus)
         return None
 
@@ -155,7 +132,7 @@ def key(name, expect, what):
         # On the main window an opened case's prize comes into view in its place, and a deal brings
         # back the prompt; the prize board's entries, back with a deal too, are left out.
         shown = [source.get_name() for kind, detail, source in events
-                 if kind == "object:state-changed:showing" and detail == 1 and showing(source)
+                 if kind == "object:state-changed:showing" and detail == 1 and atspi.showing(source)
                  and source.get_role() == Atspi.Role.LABEL and source in children
                  and not in_prize_board(source)]
         say("%-9s -> %s%s" % (name, describe(obj), "".join("; shown: %r" % text for text in shown)))
@@ -163,20 +140,20 @@ def key(name, expect, what):
 
 
 def on_board(obj):
-    return obj in board and showing(obj)
+    return obj in board and atspi.showing(obj)
 
 
 def play(declining):
     """One game from the pick; returns the bank's calls seen and the winnings message."""
-    focused = wait_until("a case focused", lambda: next((c for c in board if has(c, Atspi.StateType.FOCUSED)), None))
-    kind, obj = key("space", lambda f: on_board(f) and f is not focused and not showing(focused)
-                    and showing(player_case), "the pick, and the focus going on")
+    focused = wait_until("a case focused", lambda: next((c for c in board if atspi.has(c, Atspi.StateType.FOCUSED)), None))
+    kind, obj = key("space", lambda f: on_board(f) and f is not focused and not atspi.showing(focused)
+                    and atspi.showing(player_case), "the pick, and the focus going on")
     if kind != "focus":
         fail("the pick brought a box %r" % obj.get_name())
     calls = []
     while True:
         pressed = obj
-        opened = lambda f, pressed=pressed: on_board(f) and f is not pressed and not showing(pressed)
+        opened = lambda f, pressed=pressed: on_board(f) and f is not pressed and not atspi.showing(pressed)
         if pressed is player_case:
             kind, obj = key("space", lambda f: False, "the winnings after the final click")
         else:
@@ -204,12 +181,12 @@ def play(declining):
         if kind != "focus":
             fail("a second box %r came at once" % obj.get_name())
     # The winnings' OK, and a new deal with the focus still on the board.
-    key("Return", lambda f: on_board(f) and showing(prompt), "a new deal with the focus on a case")
+    key("Return", lambda f: on_board(f) and atspi.showing(prompt), "a new deal with the focus on a case")
     return calls, winnings
 
 
 start = wait_until("the focus on a control", lambda: next(
-    (c for c in children if has(c, Atspi.StateType.FOCUSED)), None))
+    (c for c in children if atspi.has(c, Atspi.StateType.FOCUSED)), None))
 say("start     -> %s" % describe(start))
 if start.get_name() != WORDS["new_game"]:
     fail("the window opened with the focus on %s, not on %r" % (describe(start), WORDS["new_game"]))

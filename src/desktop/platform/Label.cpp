@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "platform/FromTable.h"
 #include "platform/LabelAccessible.h"
 
 namespace valimbo::ui {
@@ -36,6 +37,13 @@ void TLabel::SetAutoSize(bool autoSize) {
 void TLabel::SetAlignment(Qt::Alignment horizontal) {
     alignment_ = horizontal & Qt::AlignHorizontal_Mask;
     update();
+}
+
+void TLabel::SetLook(const table::LabelLook& look) {
+    setFont(ToQt(look.font));
+    SetAlignment(ToQt(look.align));
+    SetFontColor(ToQt(look.text));
+    SetColor(ToQt(look.background));
 }
 
 void TLabel::SetColor(const QColor& background) {

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "table/Look.h"
+
 class QPainter;
 
 namespace valimbo::ui {
@@ -35,6 +37,8 @@ public:
     void SetAlignment(Qt::Alignment horizontal);
     void SetColor(const QColor& background);
     void SetFontColor(const QColor& text);
+    // The font, alignment and colours of a kind of label, at once.
+    void SetLook(const table::LabelLook& look);
     QColor FontColor() const { return fontColor_; }
 
     int Cursor() const { return cursor_; }
