@@ -72,7 +72,8 @@ int main() {
         } else {
             problem = valimbo::test::BoardViolation(event->state, event->screen);
             if (problem.empty()) {
-                problem = history.Follow(before.value_or(event->state), event->state, event->screen, event->dealt);
+                problem =
+                    history.Follow(before.value_or(event->state), event->state, event->screen, event->dealt);
             }
             before = event->state;
         }
