@@ -97,3 +97,41 @@ for (const [hand, act, touch] of [['mouse', click, false], ['touch', tap, true]]
     }
   });
 }
+
+test('a double click or a double tap on a case is one click', async () => {
+  const tab = await s.tab({ touch: true });
+  await page_.open(tab.page, s.origin, `?seed=${seed}&test=1`);
+  await page_.doubleClick(tab.page, 'Image5');
+  let board = await read(tab.page);
+  assert.deepEqual([board.state.ChoosingCase, board.state.PlayerSlot, board.state.OpenedCount], [false, 5, 0],
+    'the double click picked case 5 and opened nothing');
+  assert.equal(shownSlots(board).length, 21);
+  await page_.doubleClick(tab.page, 'Image6');
+  board = await read(tab.page);
+  assert.equal(board.state.OpenedCount, 1, 'the double click opened one case');
+  assert.equal(shownSlots(board).length, 20);
+  // Two quick taps: one opening, and the page is not zoomed.
+  await tap(tab.page, 'Image7');
+  await tab.page.touchscreen.tap(...(await centreOf(tab.page, 'Label7')));
+  await page_.settled(tab.page);
+  board = await read(tab.page);
+  assert.equal(board.state.OpenedCount, 2, 'the double tap opened one case');
+  assert.equal(await tab.page.evaluate(() => window.visualViewport.scale), 1, 'a double tap does not zoom');
+  // With the bank due, a double click brings one question; after No, the case is open and no second
+  // question follows.
+  await click(tab.page, 'Image8');
+  await page_.doubleClick(tab.page, 'Image9');
+  assert.match((await dialogShown(tab.page)).dialog.text, new RegExp(`^${words.offerPrefix}`));
+  await click(tab.page, 'MessageBoxNo');
+  board = await dialogGone(tab.page);
+  await page_.settled(tab.page);
+  board = await read(tab.page);
+  assert.equal(board.dialog, null, 'a second question came');
+  assert.equal(board.state.OpenedCount, 4);
+  await noErrors(tab);
+});
+
+async function centreOf(page, id) {
+  const r = await (await page.$(`#${id}`)).boundingBox();
+  return [r.x + r.width / 2, r.y + r.height / 2];
+}
