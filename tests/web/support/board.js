@@ -5,9 +5,10 @@ import assert from 'node:assert/strict';
 // Runs in the page: what the board, the message box and the About window show now. A box is in the
 // board's logical pixels: (rect - the board's rect) / scale.
 function readPage() {
-  const byId = (id) => document.getElementById(id);
+  // The About window has a Label1 and an Image1 of its own: the board's controls are the others.
+  const byId = (id) => [...document.querySelectorAll(`#${id}`)].find((e) => !e.closest('#Form2')) ?? null;
   const form = byId('Form1');
-  const formRect = form.getBoundingClientRect();
+  const formRect = form?.getBoundingClientRect() ?? { left: 0, top: 0, width: 577 };
   const scale = formRect.width / 577;
   const shown = (el) => Boolean(el) && !el.hidden && el.checkVisibility({ visibilityProperty: true });
   const name = (el) => {
@@ -21,7 +22,7 @@ function readPage() {
   };
   const control = (el) => (shown(el) ? { name: name(el), text: el.textContent.trim(), box: box(el) } : null);
   const numbered = (prefix) =>
-    Array.from({ length: 22 }, (_, i) => control(form.querySelector(`#${prefix}${i + 1}`)));
+    Array.from({ length: 22 }, (_, i) => control(byId(`${prefix}${i + 1}`)));
   const dialog = byId('MessageBox');
   const about = byId('Form2');
   const test = window.valimboTest;
@@ -130,9 +131,10 @@ export async function dialogGone(page) {
 export const shownSlots = (board) => board.cases.flatMap((c, i) => (c ? [i + 1] : []));
 export const faceOf = (board, slot) => Number(board.cases[slot - 1].name);
 
-// Boxes agree to a hundredth of a logical pixel.
-export function assertBox(actual, expected, what) {
+// Boxes agree to a hundredth of a logical pixel, beside what the browser rounds its layout to on a
+// scaled board (Firefox: a sixtieth of a CSS pixel).
+export function assertBox(actual, expected, what, scale = 1) {
   assert.ok(actual, `${what} is not shown`);
-  const off = actual.some((v, i) => Math.abs(v - expected[i]) > 0.01);
+  const off = actual.some((v, i) => Math.abs(v - expected[i]) > 0.01 + 1 / 60 / scale);
   assert.ok(!off, `${what}: box ${actual.map((v) => +v.toFixed(2)).join(',')}, expected ${expected.join(',')}`);
 }
