@@ -71,12 +71,14 @@ export async function open(page, origin, query) {
   return read(page);
 }
 
-// The centre of a shown control, in the tab's CSS pixels.
+// The centre of a shown control (an id, or a selector such as "#Form2 #Label2"), in the tab's CSS
+// pixels.
 async function centre(page, id) {
-  const handle = await page.$(`#${id}`);
-  assert.ok(handle, `no #${id} in the page`);
+  const selector = /^\w+$/.test(id) ? `#${id}` : id;
+  const handle = await page.$(selector);
+  assert.ok(handle, `no ${selector} in the page`);
   const r = await handle.boundingBox();
-  assert.ok(r && r.width > 0, `#${id} is not shown`);
+  assert.ok(r && r.width > 0, `${selector} is not shown`);
   return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
 }
 
@@ -104,8 +106,12 @@ export async function tap(page, id) {
   await settled(page);
 }
 
+// A key by its name ("Space", "ArrowLeft"), with modifiers before it as "Shift+Tab".
 export async function key(page, name) {
-  await page.keyboard.press(name);
+  const [pressed, ...held] = name.split('+').reverse();
+  for (const modifier of held) await page.keyboard.down(modifier);
+  await page.keyboard.press(pressed);
+  for (const modifier of held) await page.keyboard.up(modifier);
   await settled(page);
 }
 
