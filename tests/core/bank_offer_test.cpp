@@ -17,7 +17,7 @@ GameState StateWithValues(const std::vector<std::int32_t>& values) {
     GameState s{};
     int slot = CaseCount - static_cast<int>(values.size());
     for (const std::int32_t value : values) {
-        const auto* found = std::ranges::find(PrizeTable.items, value);
+        const auto* found = std::find(PrizeTable.items.begin(), PrizeTable.items.end(), value);
         s.CaseContents[++slot] = static_cast<std::int32_t>(found - PrizeTable.items.begin()) + 1;
     }
     return s;

@@ -36,6 +36,8 @@ TEST(Prizes, NamedPrizesAreUtf8Cyrillic) {
     EXPECT_EQ(PrizeText(-3, valimbo::test::Russian()), "\xD0\x93\xD0\xB8\xD1\x80\xD1\x8F");  // Гиря
 }
 
+// Death tests need a process to die in; WebAssembly under node has none to spare.
+#if GTEST_HAS_DEATH_TEST
 TEST(PrizesDeathTest, IndexOutsideOneToTwentyTwoStopsTheProgram) {
     GameState s{};
     for (int index : {0, 23, -1}) {
@@ -46,6 +48,7 @@ TEST(PrizesDeathTest, IndexOutsideOneToTwentyTwoStopsTheProgram) {
     s.CaseContents[1] = 23;  // not a prize index
     EXPECT_DEATH(static_cast<void>(BankOffer(s, valimbo::test::Russian())), "internal check failed");
 }
+#endif
 
 }  // namespace
 }  // namespace valimbo

@@ -36,7 +36,8 @@ std::string Violation(const GameState& before, const GameState& after, const Scr
         ++painted[slot];
         dealt = true;
     }
-    if (dealt && std::ranges::any_of(painted.items, [](int times) { return times != 1; })) {
+    if (dealt &&
+        std::any_of(painted.items.begin(), painted.items.end(), [](int times) { return times != 1; })) {
         return "a deal did not paint each slot once";
     }
     if (std::string problem = BoardViolation(after, screen); !problem.empty()) return problem;
@@ -44,8 +45,8 @@ std::string Violation(const GameState& before, const GameState& after, const Scr
 }
 
 int Questions(const std::vector<std::string>& log) {
-    return static_cast<int>(
-        std::ranges::count_if(log, [](const std::string& line) { return line.starts_with("AskYesNo "); }));
+    return static_cast<int>(std::count_if(
+        log.begin(), log.end(), [](const std::string& line) { return line.starts_with("AskYesNo "); }));
 }
 
 // What is wrong with one click on `tag` that took the game from `before` to `after`, or "".
@@ -57,8 +58,8 @@ std::string StepViolation(const GameState& before, int tag, const GameState& aft
     if (Questions(log) != (offerDue || exchangeDue ? 1 : 0)) {
         return "questions asked: " + std::to_string(Questions(log));
     }
-    const auto inform =
-        std::ranges::find_if(log, [](const std::string& line) { return line.starts_with("Inform "); });
+    const auto inform = std::find_if(log.begin(), log.end(),
+                                     [](const std::string& line) { return line.starts_with("Inform "); });
     if (inform == log.end()) {
         if (before.OpenedCount == 21) return "the final click did not end the game";
         const int opened = after.OpenedCount - before.OpenedCount;
@@ -124,8 +125,8 @@ TEST(RandomPlay, StateAndScreenFollowTheRulesAfterEveryClick) {
             view.DropAnswers();
             const std::vector<std::string> log = view.TakeLog();
             clicks += ' ' + std::to_string(tag) + (Questions(log) > 0 ? (yes ? "y" : "n") : "");
-            over =
-                std::ranges::any_of(log, [](const std::string& line) { return line.starts_with("Inform "); });
+            over = std::any_of(log.begin(), log.end(),
+                               [](const std::string& line) { return line.starts_with("Inform "); });
             finals += over && before.OpenedCount == 21;
             offersTaken += over && before.OpenedCount < 21;
             exchanges += before.OpenedCount == 20 && tag != -1 && yes;

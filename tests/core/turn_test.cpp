@@ -185,6 +185,8 @@ TEST_F(TurnSequence, AcceptedOfferEndsTheGameWithAFreshDeal) {
     EXPECT_EQ(game_.State().CaseContents.items, Reversed.prizes);
 }
 
+// Death tests need a process to die in; WebAssembly under node has none to spare.
+#if GTEST_HAS_DEATH_TEST
 using TurnSequenceDeathTest = TurnSequence;
 
 // A tag that no visible picture carries is a fault of the caller, and stops the program in every build.
@@ -197,6 +199,7 @@ TEST_F(TurnSequenceDeathTest, TagsNoVisiblePictureCarriesStopTheProgram) {
     Play({{4, Picks(4)}, {1, Opens(1, 1, "0.01")}});
     for (int tag : {4, 1, 0, -2, 23}) expectStop(tag);  // own slot, opened slot, no slot
 }
+#endif
 
 }  // namespace
 }  // namespace valimbo

@@ -72,8 +72,8 @@ std::string BoardViolation(const GameState& s, const ScreenModel& screen) {
         }
         if (!inPlay[n]) leftBoard.push_back(PrizeWords(n, valimbo::test::Russian()));
     }
-    std::ranges::sort(labelTexts);
-    std::ranges::sort(leftBoard);
+    std::sort(labelTexts.begin(), labelTexts.end());
+    std::sort(leftBoard.begin(), leftBoard.end());
     if (labelTexts != leftBoard) return "opened cases do not show the prizes that left the board";
     if (screen.playerCaseVisible == s.ChoosingCase)
         return "the player's case picture" + Shown(screen.playerCaseVisible);

@@ -13,7 +13,7 @@ namespace {
 
 bool IsPermutation(const std::array<int, CaseCount>& numbers) {
     std::array<int, CaseCount> sorted = numbers;
-    std::ranges::sort(sorted);
+    std::sort(sorted.begin(), sorted.end());
     for (int i = 0; i < CaseCount; ++i) {
         if (sorted[i] != i + 1) return false;
     }

@@ -1,0 +1,52 @@
+// The page's elements as C++ sees them: what page.js does for us, by element id. Every control has
+// a code (Control) by which the page's events come back to C++.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "table/Look.h"
+
+namespace valimbo::web {
+
+// The codes of the controls that take events: pictures 1..23 (slots, then the player's case), the
+// board entries 100 + k, the buttons 200 + n, the About window and its controls from 300.
+namespace Control {
+inline constexpr int PlayerCase = 23;
+inline constexpr int Entry = 100;
+inline constexpr int Button = 200;
+inline constexpr int About = 300;
+inline constexpr int AboutClose = 301;
+inline constexpr int WebLink = 302;
+inline constexpr int MailLink = 303;
+}  // namespace Control
+
+// The keys the page hands on, as page.js numbers them.
+enum class Key { None, Tab, Left, Right, Up, Down, Home, End, Space, Enter, Escape };
+
+void AddElement(const char* tag, const std::string& id, const std::string& parent, int code = 0);
+void RemoveElement(const std::string& id);
+void ClickElement(const std::string& id);  // as the player would, links and all
+void SetAttribute(const std::string& id, const char* name, const std::string& value);
+void RemoveAttribute(const std::string& id, const char* name);
+void AddStyle(const std::string& id, const std::string& css);
+void SetText(const std::string& id, const std::string& text);
+void SetHidden(const std::string& id, bool hidden);
+bool IsHidden(const std::string& id);
+void Focus(const std::string& id);
+int FocusedControl();  // 0 when the focus is on none
+
+// Position and size in the parent's logical pixels.
+std::string BoxCss(const table::Box& box);
+std::string ColourCss(table::Colour colour);
+// The page's font for one the windows ask for, in CSS's shorthand.
+std::string FontCss(const table::Font& font);
+std::string LookCss(const table::Font& font, table::Colour text);
+
+// The page's own strings: the preferred languages, the seed written in the address, their count.
+std::string PreferredLanguages();
+std::string SeedInAddress();
+int SeedsInAddress();
+std::uint32_t CryptoSeed();
+
+}  // namespace valimbo::web

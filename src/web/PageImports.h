@@ -1,0 +1,34 @@
+// The functions of page.js, as the module imports them.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+void vb_element(const char* tag, const char* id, const char* parent, int code);
+void vb_attr(const char* id, const char* name, const char* value);  // a null value removes it
+void vb_remove(const char* id);
+void vb_click_element(const char* id);
+void vb_style(const char* id, const char* css);
+void vb_text(const char* id, const char* text);
+void vb_hidden(const char* id, int hidden);
+int vb_is_hidden(const char* id);
+void vb_focus(const char* id);
+int vb_focused();
+void vb_title(const char* title, const char* lang);
+int vb_read(int what, char* buffer, int size);
+int vb_crypto_seed();
+void vb_pixels(const char* id, const std::uint8_t* rgba, int width, int height);
+void vb_copy_canvas(const char* from, const char* to);
+int vb_text_width(const char* font, const char* text);
+void vb_fill(const char* id, double scale, int left, int top, int width, int height, const char* colour);
+void vb_opaque_text(const char* id, double scale, int x, int y, int width, const char* font, const char* text,
+                    const char* colour, const char* background);
+void vb_announce(const char* text, int fresh);
+void vb_inert(int on);
+void vb_box_words(const char* yes, const char* no, const char* ok);
+// Waits for the player's answer: kind 0 asks Yes (1) or No (0), kind 1 informs.
+int vb_box(int kind, const char* text, const char* caption);
+void vb_fonts_ready();
+void vb_listen();
+double vb_device_scale();
+}

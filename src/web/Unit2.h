@@ -1,0 +1,31 @@
+// The About window in the page: borderless, over the main window at the table's place, with the
+// title, the version and the two links; only "[X]" closes it.
+#pragma once
+
+#include "CasePicture.h"
+#include "Dom.h"
+#include "table/Texts.h"
+
+namespace valimbo::web {
+
+class TForm2 {
+public:
+    // Shows the window over the main window; the owner keeps it modal and destroys it when an event
+    // to it answers true ("[X]" closes it).
+    explicit TForm2(const table::Texts& texts);
+    ~TForm2();
+    TForm2(const TForm2&) = delete;
+    TForm2& operator=(const TForm2&) = delete;
+
+    bool Click(int control);
+    bool KeyOn(int control, Key key, bool down, bool repeat, bool shift);
+    void Rescale(double scale);
+
+private:
+    bool Label2Click();
+
+    CasePicture picture_;
+    int pressed_ = 0;
+};
+
+}  // namespace valimbo::web

@@ -1,0 +1,76 @@
+#!/usr/bin/python3
+"""Assembles the page's folder: the fonts cut to the characters the page shows, the icons as PNG, and
+the service worker with the list of every file and a version made from their contents."""
+import argparse
+import hashlib
+import json
+import pathlib
+import shutil
+import struct
+import sys
+import zlib
+
+from fontTools import subset
+
+LIBERATION = pathlib.Path('/usr/share/fonts/truetype/liberation2')
+DEJAVU = pathlib.Path('/usr/share/fonts/truetype/dejavu')
+FONTS = [  # (output, source, characters file)
+    ('face.woff2', LIBERATION / 'LiberationSans-Bold.ttf', 'face.txt'),
+    ('mono.woff2', LIBERATION / 'LiberationMono-Regular.ttf', 'mono.txt'),
+    ('mono-bold.woff2', LIBERATION / 'LiberationMono-Bold.ttf', 'mono.txt'),
+    ('sans.woff2', DEJAVU / 'DejaVuSans.ttf', 'sans.txt'),
+    ('sans-bold.woff2', DEJAVU / 'DejaVuSans-Bold.ttf', 'sans.txt'),
+]
+
+
+def cut_font(source, characters, output):
+    options = subset.Options()
+    options.flavor = 'woff2'
+    options.layout_features = ['kern']
+    options.name_IDs = [1, 2]
+    options.hinting = False
+    options.drop_tables += ['FFTM']  # FontForge's timestamps
+    font = subset.load_font(str(source), options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text=characters)
+    subsetter.subset(font)
+    subset.save_font(font, str(output), options)
+
+
+def png(rgba, side):
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+    rows = b''.join(b'\0' + rgba[y * side * 4:(y + 1) * side * 4] for y in range(side))
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', side, side, 8, 6, 0, 0, 0)) +
+            chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--site', required=True, type=pathlib.Path)
+    parser.add_argument('--assets', required=True, type=pathlib.Path, help="web_assets' output")
+    parser.add_argument('--sw', required=True, type=pathlib.Path, help='the service worker template')
+    parser.add_argument('files', nargs='*', type=pathlib.Path, help='files copied into the site as they are')
+    args = parser.parse_args()
+    site = args.site
+    (site / 'fonts').mkdir(parents=True, exist_ok=True)
+    for name in args.files:
+        shutil.copyfile(name, site / name.name)
+    for output, source, characters in FONTS:
+        if not source.exists():
+            sys.exit(f'make_site: {source} is missing (Debian packages fonts-liberation2, fonts-dejavu-core)')
+        cut_font(source, (args.assets / characters).read_text(encoding='utf-8'), site / 'fonts' / output)
+    for side in (192, 512):
+        (site / f'icon-{side}.png').write_bytes(png((args.assets / f'icon-{side}.rgba').read_bytes(), side))
+
+    files = sorted(p.relative_to(site).as_posix() for p in site.rglob('*') if p.is_file() and p.name != 'sw.js')
+    version = hashlib.sha256()
+    for name in files:
+        version.update(name.encode() + b'\0' + (site / name).read_bytes())
+    worker = args.sw.read_text(encoding='utf-8')
+    worker = worker.replace('@VERSION@', version.hexdigest()[:16]).replace('@FILES@', json.dumps(['./'] + files))
+    (site / 'sw.js').write_text(worker, encoding='utf-8')
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,279 @@
+// The page's side of the browser front end: the few things C++ cannot do itself (make and change
+// elements, draw on canvases, wait for an answer) and the door through which the page's events reach
+// C++. Every rule of the game and of the keyboard lives in C++; this file only carries.
+mergeInto(LibraryManager.library, {
+  $VB: {
+    // An element by its id, or by a selector where ids repeat in two windows ("#Form2 #Label1").
+    byId: function(id) {
+      var text = UTF8ToString(id);
+      return text.charAt(0) == '#' ? document.querySelector(text) : document.getElementById(text);
+    },
+    busy: false,       // a call into C++ is running or waits for an answer: the page takes nothing else
+    redrawDue: false,  // the scale changed while busy
+    keys: {Tab: 1, ArrowLeft: 2, ArrowRight: 3, ArrowUp: 4, ArrowDown: 5, Home: 6, End: 7, ' ': 8, Enter: 9,
+           Escape: 10},
+    // Runs a C++ entry that may wait for an answer (Asyncify), one at a time.
+    call: function(entry, args) {
+      if (VB.busy) return;
+      VB.busy = true;
+      entry.apply(null, args);
+      var done = function() {
+        VB.busy = false;
+        if (VB.redrawDue) VB.rescale();
+      };
+      if (Asyncify.currData) Asyncify.whenDone().then(done); else done();
+    },
+    // The stage holds the windows at their logical size, scaled as a whole to fit the viewport; gives
+    // the device pixels per logical pixel.
+    layout: function() {
+      var stage = document.getElementById('stage');
+      var fit = Math.min(innerWidth / stage.offsetWidth, innerHeight / stage.offsetHeight);
+      stage.style.transform = 'translate(' + (innerWidth - stage.offsetWidth * fit) / 2 + 'px,' +
+          (innerHeight - stage.offsetHeight * fit) / 2 + 'px) scale(' + fit + ')';
+      return fit * (devicePixelRatio || 1);
+    },
+    rescale: function() {
+      var scale = VB.layout();
+      if (VB.busy) {
+        VB.redrawDue = true;
+        return;
+      }
+      VB.redrawDue = false;
+      VB.call(_vb_rescale, [scale]);
+    },
+    codeOf: function(node) {
+      var control = node && node.closest ? node.closest('[data-c]') : null;
+      return control ? +control.dataset.c : 0;
+    },
+    watchRatio: function() {
+      var media = matchMedia('(resolution: ' + devicePixelRatio + 'dppx)');
+      media.addEventListener('change', function() {
+        VB.rescale();
+        VB.watchRatio();
+      }, {once: true});
+    },
+  },
+
+  vb_element__deps: ['$VB'],
+  vb_element: function(tag, id, parent, code) {
+    var element = document.createElement(UTF8ToString(tag));
+    element.id = UTF8ToString(id);
+    if (code) element.dataset.c = code;
+    VB.byId(parent).appendChild(element);
+  },
+  vb_attr__deps: ['$VB'],
+  vb_attr: function(id, name, value) {
+    var element = VB.byId(id);
+    if (value) element.setAttribute(UTF8ToString(name), UTF8ToString(value));
+    else element.removeAttribute(UTF8ToString(name));
+  },
+  vb_remove__deps: ['$VB'],
+  vb_remove: function(id) { VB.byId(id).remove(); },
+  vb_click_element__deps: ['$VB'],
+  vb_click_element: function(id) { VB.byId(id).click(); },
+  vb_style__deps: ['$VB'],
+  vb_style: function(id, css) { VB.byId(id).style.cssText += UTF8ToString(css); },
+  vb_text__deps: ['$VB'],
+  vb_text: function(id, text) { VB.byId(id).textContent = UTF8ToString(text); },
+  vb_hidden__deps: ['$VB'],
+  vb_hidden: function(id, hidden) { VB.byId(id).hidden = !!hidden; },
+  vb_is_hidden__deps: ['$VB'],
+  vb_is_hidden: function(id) { return VB.byId(id).hidden ? 1 : 0; },
+  vb_focus__deps: ['$VB'],
+  vb_focus: function(id) { VB.byId(id).focus({preventScroll: true}); },
+  vb_focused__deps: ['$VB'],
+  vb_focused: function() { return VB.codeOf(document.activeElement); },
+  vb_title: function(title, lang) {
+    document.title = UTF8ToString(title);
+    document.documentElement.lang = UTF8ToString(lang);
+  },
+
+  // Strings from the page: 0 the preferred languages joined by commas, 1 the first seed in the
+  // address. Copies at most size bytes; gives the whole length. 2 gives the number of seeds there.
+  vb_read: function(what, buffer, size) {
+    var params = new URLSearchParams(location.search);
+    if (what == 2) return params.getAll('seed').length;
+    var text = what == 0 ? (navigator.languages || [navigator.language || '']).join(',')
+             : (params.get('seed') || '');
+    if (size > 0) stringToUTF8(text, buffer, size);
+    return lengthBytesUTF8(text);
+  },
+  vb_crypto_seed: function() { return crypto.getRandomValues(new Uint32Array(1))[0] | 0; },
+
+  // A canvas of w x h device pixels showing rgba (w * h * 4 bytes).
+  vb_pixels__deps: ['$VB'],
+  vb_pixels: function(id, rgba, w, h) {
+    var canvas = VB.byId(id);
+    canvas.width = w;
+    canvas.height = h;
+    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)),
+                                                       w, h), 0, 0);
+  },
+  vb_copy_canvas__deps: ['$VB'],
+  vb_copy_canvas: function(from, to) {
+    var source = VB.byId(from), target = VB.byId(to);
+    target.width = source.width;
+    target.height = source.height;
+    target.getContext('2d').drawImage(source, 0, 0);
+  },
+  // Width of text in a font, in whole logical pixels as a font's advance is counted.
+  vb_text_width: function(font, text) {
+    var context = document.createElement('canvas').getContext('2d');
+    context.font = UTF8ToString(font);
+    return Math.round(context.measureText(UTF8ToString(text)).width);
+  },
+  vb_fill__deps: ['$VB'],
+  vb_fill: function(id, scale, left, top, width, height, colour) {
+    var context = VB.byId(id).getContext('2d');
+    context.setTransform(scale, 0, 0, scale, 0, 0);
+    context.fillStyle = UTF8ToString(colour);
+    context.fillRect(left, top, width, height);
+  },
+  // Text whose cell (its advance by the font's ascent and descent) is first filled with background.
+  vb_opaque_text__deps: ['$VB'],
+  vb_opaque_text: function(id, scale, x, y, width, font, text, colour, background) {
+    var context = VB.byId(id).getContext('2d');
+    context.setTransform(scale, 0, 0, scale, 0, 0);
+    context.font = UTF8ToString(font);
+    context.textBaseline = 'alphabetic';
+    var metrics = context.measureText(UTF8ToString(text));
+    var ascent = Math.round(metrics.fontBoundingBoxAscent), descent = Math.round(metrics.fontBoundingBoxDescent);
+    context.fillStyle = UTF8ToString(background);
+    context.fillRect(x, y, width, ascent + descent);
+    context.fillStyle = UTF8ToString(colour);
+    context.fillText(UTF8ToString(text), x, y + ascent);
+  },
+
+  // The live region: a fresh batch replaces what was said before; each text is a line of its own.
+  vb_announce: function(text, fresh) {
+    var region = document.getElementById('announce');
+    if (fresh) region.textContent = '';
+    var line = document.createElement('p');
+    line.textContent = UTF8ToString(text);
+    region.appendChild(line);
+  },
+
+  // Makes the board (and whatever else is behind) inert, or takes it back.
+  vb_inert: function(on) {
+    var form = document.getElementById('Form1');
+    if (on) form.setAttribute('inert', ''); else form.removeAttribute('inert');
+  },
+
+  // A modal message box: kind 0 asks Yes/No (1 for Yes), kind 1 informs with OK. Yes and OK are the
+  // default, Escape answers No or closes, the focus stays inside, the board is inert behind.
+  vb_box_words: function(yes, no, ok) {
+    document.getElementById('MessageBoxYes').textContent = UTF8ToString(yes);
+    document.getElementById('MessageBoxNo').textContent = UTF8ToString(no);
+    document.getElementById('MessageBoxOk').textContent = UTF8ToString(ok);
+  },
+  vb_box__deps: ['$VB'],
+  vb_box: function(kind, text, caption) {
+    var words = [UTF8ToString(text), UTF8ToString(caption)];
+    return Asyncify.handleAsync(function() {
+      return new Promise(function(resolve) {
+        var box = document.getElementById('MessageBox');
+        var yes = document.getElementById('MessageBoxYes'), no = document.getElementById('MessageBoxNo');
+        var ok = document.getElementById('MessageBoxOk');
+        var buttons = kind == 0 ? [yes, no] : [ok];
+        var before = document.activeElement;
+        document.getElementById('MessageBoxText').textContent = words[0];
+        document.getElementById('MessageBoxCaption').textContent = words[1];
+        document.getElementById('MessageBoxIcon').className = kind == 0 ? 'question' : 'information';
+        yes.hidden = no.hidden = kind != 0;
+        ok.hidden = kind == 0;
+        _vb_inert(1);
+        box.hidden = false;
+        buttons[0].focus();
+        var finish = function(answer) {
+          box.hidden = true;
+          box.removeEventListener('keydown', keys);
+          buttons.forEach(function(b) { b.onclick = null; });
+          _vb_inert(0);
+          if (before && before.focus && !before.closest('[hidden]')) before.focus({preventScroll: true});
+          resolve(answer);
+        };
+        var keys = function(event) {
+          if (event.key == 'Escape') {
+            event.preventDefault();
+            finish(0);
+          } else if (event.key == 'Tab') {
+            event.preventDefault();
+            var at = buttons.indexOf(document.activeElement);
+            buttons[(at + (event.shiftKey ? buttons.length - 1 : 1)) % buttons.length].focus();
+          } else if (event.key == 'Enter' && buttons.indexOf(document.activeElement) < 0) {
+            event.preventDefault();
+            finish(kind == 0 ? 1 : 0);
+          }
+        };
+        box.addEventListener('keydown', keys);
+        yes.onclick = function() { finish(1); };
+        no.onclick = function() { finish(0); };
+        ok.onclick = function() { finish(0); };
+      });
+    });
+  },
+
+  // Resolves once the page's fonts are in, so that the first painted numbers measure right.
+  vb_fonts_ready: function() {
+    return Asyncify.handleAsync(function() {
+      return document.fonts.ready.then(function() {
+        return Promise.all(['bold 11px VbFace', '11px VbMono', 'bold 13px VbMono', '11px VbSans',
+                            'bold 11px VbSans'].map(function(font) { return document.fonts.load(font, '0'); }));
+      }).then(function() { return 0; }, function() { return 0; });
+    });
+  },
+
+  // The page's events, handed to C++ by the control they reach (its data-c code).
+  vb_listen__deps: ['$VB'],
+  vb_listen: function() {
+    var stage = document.getElementById('stage');
+    stage.addEventListener('click', function(event) {
+      var code = VB.codeOf(event.target);
+      // The second press of a double click or double tap is no click of its own.
+      if (!code || event.detail % 2 == 0 && event.detail > 0) return;
+      if (event.target.closest('a')) return;  // a link opens as links do
+      VB.call(_vb_click, [code]);
+    });
+    // A click on a case leaves the keyboard's focus where it was.
+    stage.addEventListener('mousedown', function(event) {
+      if (event.target.closest('[data-case]')) event.preventDefault();
+    });
+    var key = function(down) {
+      return function(event) {
+        var code = VB.codeOf(event.target), key = VB.keys[event.key];
+        if (!code || !key || event.ctrlKey || event.altKey || event.metaKey) return;
+        event.preventDefault();
+        VB.call(_vb_key, [code, key, down, event.repeat ? 1 : 0, event.shiftKey ? 1 : 0]);
+      };
+    };
+    stage.addEventListener('keydown', key(1));
+    stage.addEventListener('keyup', key(0));
+    stage.addEventListener('focusin', function(event) {
+      var code = VB.codeOf(event.target);
+      if (code && !VB.busy) _vb_focusin(code);
+    });
+    addEventListener('resize', VB.rescale);
+    VB.watchRatio();
+    // A long press on a case opens no menu.
+    stage.addEventListener('contextmenu', function(event) {
+      if (event.target.closest('[data-case]')) event.preventDefault();
+    });
+    // For the page's tests alone: the game's state and the faces, read from C++.
+    if (new URLSearchParams(location.search).get('test') == '1') {
+      var read = function(from, count) {
+        var at = _vb_test_state() >> 2;
+        return Array.from(HEAP32.subarray(at + from, at + from + count));
+      };
+      window.valimboTest = {
+        state: function() {
+          var fields = read(22, 3);
+          return {CaseContents: read(0, 22), PlayerSlot: fields[0], ChoosingCase: fields[1] == 1,
+                  OpenedCount: fields[2]};
+        },
+        faces: function() { return read(25, 22); },
+      };
+    }
+  },
+  vb_device_scale__deps: ['$VB'],
+  vb_device_scale: function() { return VB.layout(); },
+});
