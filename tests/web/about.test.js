@@ -49,7 +49,10 @@ test('About: placed over the board, its boxes, links and close, twice one after 
     const about = await aboutNow(page);
     assert.deepEqual([about.role, about.modal], ['dialog', 'true']);
     assertBox(about.box, golden.about, 'Form2');
-    for (const [id, box] of Object.entries(golden.aboutControls)) assertBox(about.boxes[id], box, id);
+    for (const [id, { box, fits }] of Object.entries(golden.aboutControls)) {
+      if (fits) assertBox(about.boxes[id]?.slice(0, 2), box.slice(0, 2), `${id}'s place`);
+      else assertBox(about.boxes[id], box, id);
+    }
     assert.equal(about.close, '[X]');
     assert.deepEqual(about.web, { tag: 'A', href: golden.webUrl, target: '_blank', rel: about.web.rel });
     assert.ok(about.web.rel.includes('noopener'), 'the web link opens its tab without an opener');
@@ -92,7 +95,7 @@ test('the web link opens its address in a new tab and the About window stays', a
   await page.waitForSelector('#Form2', { visible: true });
   // Not click(): the new tab takes the front, and the game's tab paints no frame until it is back.
   await page.click('#ZavriURLLabel1');
-  const target = await s.browser.waitForTarget((t) => t.type() === 'page' && t !== page.target() &&
+  const target = await s.browser.waitForTarget((t) => t.type() === 'page' && !t.url().startsWith(s.origin) &&
     addressOf(t) !== null);
   const url = addressOf(target);
   assert.match(url, new RegExp(`^${golden.webUrl}/?$`));

@@ -19,7 +19,8 @@ def dealt_cases(caption):
             for child in window:
                 if (child is not None and child.getRole() == pyatspi.ROLE_PUSH_BUTTON and child.name.isdigit()
                         and child.getState().contains(pyatspi.STATE_SHOWING)):
-                    box = child.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+                    # (Qt gives window-relative extents the wrong size; the screen's are whole.)
+                    box = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                     cases.append((box.width < box.height, box.y if box.width < box.height else box.x, child.name))
             if len(cases) == 22:
                 return cases

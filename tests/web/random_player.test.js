@@ -79,15 +79,12 @@ async function play(page, random, board) {
     await key(page, act);
     return `key ${act} in the About window`;
   }
-  if (board.cases.every((c) => c === null) && !board.player && board.buttons.every((b) => b === null)) {
-    // The game was ended by Exit: the way back is the one "New game" the page shows.
-    const back = await page.evaluateHandle(() => [...document.querySelectorAll('button, a')]
-      .find((e) => e.checkVisibility() && e.textContent.trim() === 'New game'));
-    const r = await back.asElement().boundingBox();
-    await page.mouse.click(r.x + r.width / 2, r.y + r.height / 2);
-    await page.waitForFunction(() => document.getElementById('Image1')?.checkVisibility(), { polling: 'raf' });
-    await settled(page);
-    return 'New game after Exit';
+  if (ended(board)) {
+    // The game was ended by Exit: "New game" is the way back, by the mouse, by touch or by keys.
+    const act = random.pick(['click', 'tap', 'Enter', 'Space', 'Tab', 'Shift+Tab']);
+    if (act === 'click' || act === 'tap') await (act === 'tap' ? tap : click)(page, 'Button1');
+    else await key(page, act);
+    return `${act} after Exit`;
   }
   const roll = random.below(100);
   if (roll < 40 && caseIds.length) {
@@ -106,8 +103,17 @@ async function play(page, random, board) {
   return `click ${button}`;
 }
 
+// After Exit the board is cleared but for "New game".
+const ended = (board) => board.cases.every((c) => c === null) && !board.player && board.entries.every((e) => e === null);
+
 // What the page shows that the rules of the board do not cover, or "".
 function pageViolation(before, after) {
+  if (ended(after)) {
+    const [newGame, ...others] = after.buttons;
+    if (newGame?.text !== 'New game' || others.some(Boolean)) return 'after Exit the way back is not "New game" alone';
+    if (after.focused !== 'Button1') return `after Exit the focus is on "${after.focused}"`;
+    return '';
+  }
   if (after.dialog) {
     const { caption, text, buttons } = after.dialog;
     const opened = after.state.OpenedCount;
@@ -150,8 +156,9 @@ test(`a random player in ${browserName}: ${events} events from seed ${seed}`, as
       history.push(what);
       // A question that the event brings is up once the event is handled (settled).
       const after = await read(page);
-      const problem = [await checker.check(boardLine(after, dealtBetween(board, after))), pageViolation(board, after)]
-        .filter((p) => p && p !== 'ok').join('; ');
+      // An ended game has no board to judge; the next deal is judged as a deal.
+      const judged = ended(after) ? 'ok' : await checker.check(boardLine(after, dealtBetween(board, after)));
+      const problem = [judged, pageViolation(board, after)].filter((p) => p && p !== 'ok').join('; ');
       assert.equal(problem, '', `event ${event} (${what}) of seed ${seed}; the last events: ${history.slice(-8).join(', ')}`);
       board = after;
     }

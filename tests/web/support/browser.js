@@ -11,7 +11,7 @@ export const browserName = process.env.VALIMBO_BROWSER ?? 'chromium';
 
 const chromiumFlags = [
   '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--lang=ru-RU',
+  '--disable-component-update', '--disable-sync', '--lang=ru-RU', '--accept-lang=ru-RU,ru',
   // Every name but this machine's resolves to nothing.
   '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
 ];

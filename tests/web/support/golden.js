@@ -56,14 +56,16 @@ export const prompt = [156, 276, 245, 23];
 export const buttons = [[8, 544, 75, 25], [88, 544, 75, 25], [176, 544, 75, 25]];
 
 // The About window over the board (centred on it, halves truncated), and its controls within it.
+// The labels that size themselves to their text have their place fixed and their size as designed
+// only in the design's fonts: `fits` marks them.
 export const about = [112, 212, 352, 152];
 export const aboutControls = {
-  Label2: [312, 2, 38, 25],
-  Label3: [4, 100, 95, 13],
-  ZavriURLLabel1: [100, 100, 218, 13],
-  Label4: [4, 117, 95, 13],
-  ZavriURLLabel2: [100, 117, 94, 13],
-  Label5: [60, 16, 248, 32],
-  Image1: [8, 16, 46, 32],
-  Label1: [120, 56, 83, 18],
+  Label2: { box: [312, 2, 38, 25], fits: true },
+  Label3: { box: [4, 100, 95, 13] },
+  ZavriURLLabel1: { box: [100, 100, 218, 13], fits: true },
+  Label4: { box: [4, 117, 95, 13] },
+  ZavriURLLabel2: { box: [100, 117, 94, 13], fits: true },
+  Label5: { box: [60, 16, 248, 32], fits: true },
+  Image1: { box: [8, 16, 46, 32] },
+  Label1: { box: [120, 56, 83, 18], fits: true },
 };
