@@ -17,11 +17,13 @@ const chromiumFlags = [
 ];
 
 // Launches the browser with a profile of its own; close() ends it and removes the profile.
-export async function launch() {
+// debuggingPort: Chromium listens on a port of its own choosing for another client (Lighthouse).
+export async function launch({ debuggingPort = false } = {}) {
   const profile = await mkdtemp(join(tmpdir(), `valimbo-${browserName}-`));
   let browser;
   if (browserName === 'chromium') {
     const args = [...chromiumFlags, `--user-data-dir=${profile}`];
+    if (debuggingPort) args.push('--remote-debugging-port=0');
     // Chromium's sandbox cannot start as root; as anyone else it stays on.
     if (process.getuid?.() === 0) args.push('--no-sandbox');
     browser = await puppeteer.launch({ browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true,

@@ -1,11 +1,12 @@
-// The static server of the tests: the built site from 127.0.0.1 on a port the system picks, with
-// the types a browser needs (wasm must come as application/wasm to be compiled while it loads).
-// It counts what it sends, so a test can ask what a visit fetched, and it can stop answering, which
-// is the network being off for the page.
-import { createReadStream } from 'node:fs';
-import { stat } from 'node:fs/promises';
+// The static server of the tests: the built site from 127.0.0.1 on a port the system picks, as a
+// static host serves it: the types a browser needs (wasm must come as application/wasm to be
+// compiled while it loads), gzip where the browser takes it, and validators, so that a file asked
+// again unchanged costs no body. It keeps what it sent, so that a benchmark can count what a visit
+// loaded, and it can stop answering, which is the network being off for the page.
+import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, normalize, sep } from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -24,7 +25,10 @@ const types = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// Serves root (a folder) until stop(). extra: path -> [type, body] for pages the tests make.
+const compressed = new Set(['.html', '.js', '.mjs', '.wasm', '.css', '.json', '.webmanifest', '.svg', '.txt']);
+
+// Serves root (a folder) until stop(). extra: path -> [type, body] for pages the tests make. sent
+// holds { path, bytes } for every answer: the body's bytes on the wire, 0 for "not modified".
 export async function serve(root, extra = {}) {
   const sockets = new Set();
   const sent = [];
@@ -44,13 +48,25 @@ export async function serve(root, extra = {}) {
       response.end('not found');
       return;
     }
-    sent.push(path);
-    response.writeHead(200, {
-      'content-type': types[extname(file)] ?? 'application/octet-stream',
-      'content-length': info.size,
-      'cache-control': 'no-cache',
-    });
-    createReadStream(file).pipe(response);
+    const tag = `"${info.size.toString(36)}-${info.mtimeMs.toString(36)}"`;
+    const headers = { 'cache-control': 'no-cache', etag: tag };
+    if (request.headers['if-none-match'] === tag) {
+      sent.push({ path, bytes: 0 });
+      response.writeHead(304, headers);
+      response.end();
+      return;
+    }
+    let body = await readFile(file);
+    headers['content-type'] = types[extname(file)] ?? 'application/octet-stream';
+    if (compressed.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+      body = gzipSync(body, { level: 9 });
+      headers['content-encoding'] = 'gzip';
+      headers.vary = 'accept-encoding';
+    }
+    headers['content-length'] = body.length;
+    sent.push({ path, bytes: body.length });
+    response.writeHead(200, headers);
+    response.end(body);
   });
   server.on('connection', (socket) => {
     sockets.add(socket);
