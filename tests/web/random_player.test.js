@@ -2,9 +2,9 @@
 // buttons (Exit too, and the way back), the questions answered by mouse, touch and keys, the About
 // window opened and closed, and clicks behind whatever is modal. After every event the board is
 // judged by the game's rules (board_check) and by what the page must show. Bounded by events, not by
-// time; its seed is printed, and VALIMBO_SEED=<seed> replays it (VALIMBO_EVENTS sets how many).
+// time; its seed is printed, and VALIMBO_SEED=<seed> replays it or plays another (VALIMBO_EVENTS sets
+// how many events).
 import assert from 'node:assert/strict';
-import { randomInt } from 'node:crypto';
 import { test } from 'node:test';
 import { browserName } from './support/browser.js';
 import { click, doubleClick, key, open, read, settled, tap } from './support/board.js';
@@ -13,8 +13,8 @@ import * as golden from './support/golden.js';
 import { boardLine, dealtBetween, rulesChecker } from './support/rules.js';
 
 const s = session();
-const seed = Number(process.env.VALIMBO_SEED ?? randomInt(2 ** 32));
-const events = Number(process.env.VALIMBO_EVENTS ?? 300);
+const seed = Number(process.env.VALIMBO_SEED ?? 20261225);
+const events = Number(process.env.VALIMBO_EVENTS ?? 500);
 const words = golden.russian;
 
 // A small generator of our own (mulberry32), so that a seed replays the same run in every browser.
@@ -31,7 +31,7 @@ function generator(state) {
 
 // The point at a control's centre, unless something modal covers it there.
 const uncovered = (page, id) => page.evaluate((id) => {
-  const el = [...document.querySelectorAll(`#${id}`)].find((e) => !e.closest('#Form2'));
+  const el = [...document.querySelectorAll(`#${id}`)].find((e) => !e.parentElement?.closest('#Form2'));
   if (!el || !el.checkVisibility()) return null;
   const r = el.getBoundingClientRect();
   const [x, y] = [r.left + r.width / 2, r.top + r.height / 2];
@@ -45,7 +45,11 @@ const keys = ['Tab', 'Shift+Tab', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDo
 async function play(page, random, board) {
   const caseIds = [...board.cases.flatMap((c, i) => (c ? [`Image${i + 1}`] : [])), ...(board.player ? ['pl'] : [])];
   if (board.dialog) {
-    const answer = random.pick([...board.dialog.buttons, 'Enter', 'Escape', 'Tab', 'behind']);
+    // The bank is mostly declined, so that games run on to the exchange.
+    const yes = random.pick(['MessageBoxYes', 'Enter']);
+    const answer = board.dialog.caption === words.offerCaption
+      ? random.pick(['MessageBoxNo', 'MessageBoxNo', 'MessageBoxNo', 'Escape', 'Escape', 'Tab', 'behind', yes])
+      : random.pick([...board.dialog.buttons, 'Enter', 'Escape', 'Tab', 'behind']);
     if (answer === 'behind') {
       const at = await uncovered(page, random.pick(caseIds.length ? caseIds : ['Button1']));
       if (at) {
@@ -87,13 +91,14 @@ async function play(page, random, board) {
     return `${act} after Exit`;
   }
   const roll = random.below(100);
-  if (roll < 40 && caseIds.length) {
+  // Mostly the board, so that games run on to the exchange; the buttons now and then.
+  if (roll < 60 && caseIds.length) {
     const id = random.pick(caseIds);
     const hand = random.pick(['click', 'tap', 'double click']);
     await { click, tap, 'double click': doubleClick }[hand](page, id);
     return `${hand} ${id}`;
   }
-  if (roll < 85) {
+  if (roll < 96) {
     const name = random.pick(keys);
     await key(page, name);
     return `key ${name} on ${board.focused || 'the page'}`;
@@ -107,7 +112,7 @@ async function play(page, random, board) {
 const ended = (board) => board.cases.every((c) => c === null) && !board.player && board.entries.every((e) => e === null);
 
 // What the page shows that the rules of the board do not cover, or "".
-function pageViolation(before, after) {
+function pageViolation(before, after, what) {
   if (ended(after)) {
     const [newGame, ...others] = after.buttons;
     if (newGame?.text !== 'New game' || others.some(Boolean)) return 'after Exit the way back is not "New game" alone';
@@ -136,6 +141,7 @@ function pageViolation(before, after) {
   if (before?.about && after.about && JSON.stringify(before.state) !== JSON.stringify(after.state)) {
     return 'the game moved behind the About window';
   }
+  if (before?.about && !after.about && !/close the About/.test(what)) return 'the About window closed by itself';
   const misnamed = after.cases.findIndex((c, i) => c && Number(c.name) !== after.faces[i]);
   if (misnamed >= 0) return `case ${misnamed + 1} is named ${after.cases[misnamed].name}, dealt ${after.faces[misnamed]}`;
   return '';
@@ -148,20 +154,27 @@ test(`a random player in ${browserName}: ${events} events from seed ${seed}`, as
   const { page } = tab;
   const checker = rulesChecker();
   const history = [];
+  const seen = { [words.offerCaption]: 0, [words.exchangeCaption]: 0, [words.winningsCaption]: 0, deals: 0, exits: 0 };
   try {
     let board = await open(page, s.origin, `?seed=${seed}&test=1`);
     assert.equal(await checker.check(boardLine(board, true)), 'ok', 'the first deal');
     for (let event = 1; event <= events; ++event) {
       const what = await play(page, random, board);
       history.push(what);
+      if (process.env.VALIMBO_TRACE) console.log(event, what);
       // A question that the event brings is up once the event is handled (settled).
       const after = await read(page);
       // An ended game has no board to judge; the next deal is judged as a deal.
       const judged = ended(after) ? 'ok' : await checker.check(boardLine(after, dealtBetween(board, after)));
-      const problem = [judged, pageViolation(board, after)].filter((p) => p && p !== 'ok').join('; ');
+      const problem = [judged, pageViolation(board, after, what)].filter((p) => p && p !== 'ok').join('; ');
       assert.equal(problem, '', `event ${event} (${what}) of seed ${seed}; the last events: ${history.slice(-8).join(', ')}`);
+      if (after.dialog && after.dialog.text !== board.dialog?.text) ++seen[after.dialog.caption];
+      if (dealtBetween(board, after) && !ended(board)) ++seen.deals;
+      if (ended(after) && !ended(board)) ++seen.exits;
       board = after;
     }
+    console.log(`played: ${seen.deals} deals, ${seen.exits} exits, ${seen[words.offerCaption]} offers, ` +
+      `${seen[words.exchangeCaption]} exchange questions, ${seen[words.winningsCaption]} winnings`);
   } finally {
     await checker.close();
   }

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 // board's logical pixels: (rect - the board's rect) / scale.
 function readPage() {
   // The About window has a Label1 and an Image1 of its own: the board's controls are the others.
-  const byId = (id) => [...document.querySelectorAll(`#${id}`)].find((e) => !e.closest('#Form2')) ?? null;
+  const byId = (id) => [...document.querySelectorAll(`#${id}`)].find((e) => !e.parentElement?.closest('#Form2')) ?? null;
   const form = byId('Form1');
   const formRect = form?.getBoundingClientRect() ?? { left: 0, top: 0, width: 577 };
   const scale = formRect.width / 577;
