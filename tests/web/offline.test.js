@@ -1,6 +1,9 @@
-// Installable and offline: after one visit, a reload with the network off still plays; the manifest
-// names the game and its icons.
+// Installable and offline: after one visit, a reload with the network off still plays; a new build
+// served takes the old one's place; the manifest names the game and its icons.
 import assert from 'node:assert/strict';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { test } from 'node:test';
 import { click, open, read } from './support/board.js';
 import { noErrors, session, siteRoot } from './support/fixture.js';
@@ -30,6 +33,38 @@ test('a reload with the network off still plays', async () => {
     assert.deepEqual([played.state.ChoosingCase, played.state.OpenedCount], [false, 1], 'offline, the game plays');
   } finally {
     await server.stop();
+  }
+  await noErrors(tab);
+});
+
+test('a new build served replaces the kept one', async () => {
+  // The same site with another version: the worker's version and a mark in the page.
+  const next = await mkdtemp(join(tmpdir(), 'valimbo-next-build-'));
+  await cp(siteRoot, next, { recursive: true });
+  const worker = await readFile(join(next, 'sw.js'), 'utf8');
+  assert.match(worker, /const VERSION = '[^']+'/, 'the worker names its version');
+  await writeFile(join(next, 'sw.js'), worker.replace(/const VERSION = '([^']+)'/, "const VERSION = '$1-next'"));
+  const page0 = await readFile(join(next, 'index.html'), 'utf8');
+  await writeFile(join(next, 'index.html'), page0.replace('<head>', '<head><meta name="build" content="next">'));
+  const server = await serve(siteRoot);
+  const tab = await s.tab();
+  const { page } = tab;
+  try {
+    await open(page, server.origin, '?seed=5');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    server.serveFrom(next);
+    // A visit after the new build is up finds it; once its worker has taken over, the page is the new one.
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(async () => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0].endsWith('-next');
+    }, { polling: 100 });
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => document.getElementById('Image1')?.checkVisibility(), { polling: 'raf' });
+    assert.equal(await page.evaluate(() => document.querySelector('meta[name="build"]')?.content), 'next');
+  } finally {
+    await server.stop();
+    await rm(next, { recursive: true, force: true });
   }
   await noErrors(tab);
 });

@@ -27,9 +27,11 @@ const types = {
 
 const compressed = new Set(['.html', '.js', '.mjs', '.wasm', '.css', '.json', '.webmanifest', '.svg', '.txt']);
 
-// Serves root (a folder) until stop(). extra: path -> [type, body] for pages the tests make. sent
-// holds { path, bytes } for every answer: the body's bytes on the wire, 0 for "not modified".
-export async function serve(root, extra = {}) {
+// Serves root (a folder) until stop(); serveFrom(folder) serves another from then on (a new build).
+// extra: path -> [type, body] for pages the tests make. sent holds { path, bytes } for every answer:
+// the body's bytes on the wire, 0 for "not modified".
+export async function serve(folder, extra = {}) {
+  let root = folder;
   const sockets = new Set();
   const sent = [];
   const server = createServer(async (request, response) => {
@@ -78,6 +80,9 @@ export async function serve(root, extra = {}) {
   return {
     origin,
     sent,
+    serveFrom(other) {
+      root = other;
+    },
     // Closes the port and every open connection: from now on nothing answers there.
     async stop() {
       if (stopped) return;
