@@ -15,7 +15,7 @@ struct Row {
     const char* english;  // nullptr: as in Russian
 };
 
-// The design's texts in its language, and beside each the English one where it differs. Texts of
+// The game's texts in Russian, and beside each the English one where it differs. Texts of
 // the game's identity (the caption, the About window's name, version and addresses) are made below.
 constexpr Row Rows[] = {
     {Text::PickPrompt, "Выбери свой чемодан", "Pick your case"},

@@ -1,5 +1,5 @@
 // Every text of the interface, looked up by what it is, in the language chosen once at start: the
-// design's texts (Russian where the game speaks Russian), and English for players who read English.
+// game's own texts (Russian, the language the game speaks), and English for players who read English.
 #pragma once
 
 #include <array>
@@ -59,7 +59,7 @@ inline constexpr std::size_t TextCount = static_cast<std::size_t>(Text::MailLink
 
 // The language of the interface from the ones the desktop asks for: gettext's variables LANGUAGE,
 // LC_ALL, LC_MESSAGES and LANG as given (empty when unset). English where English is asked for
-// before Russian; the design's texts otherwise, also under C and under a language we do not have.
+// before Russian; Russian otherwise, also under C and under a language we do not have.
 Language LanguageFromEnvironment(std::string_view language, std::string_view all, std::string_view messages,
                                  std::string_view lang);
 // The same from a list of language tags in order of preference ("en-GB", "ru"), as a browser gives.

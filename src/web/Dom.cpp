@@ -22,10 +22,6 @@ void SetAttribute(const std::string& id, const char* name, const std::string& va
     vb_attr(id.c_str(), name, value.c_str());
 }
 
-void RemoveAttribute(const std::string& id, const char* name) {
-    vb_attr(id.c_str(), name, nullptr);
-}
-
 void AddStyle(const std::string& id, const std::string& css) {
     vb_style(id.c_str(), css.c_str());
 }

@@ -28,7 +28,6 @@ void AddElement(const char* tag, const std::string& id, const std::string& paren
 void RemoveElement(const std::string& id);
 void ClickElement(const std::string& id);  // as the player would, links and all
 void SetAttribute(const std::string& id, const char* name, const std::string& value);
-void RemoveAttribute(const std::string& id, const char* name);
 void AddStyle(const std::string& id, const std::string& css);
 void SetText(const std::string& id, const std::string& text);
 void SetHidden(const std::string& id, bool hidden);

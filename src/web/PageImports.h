@@ -5,7 +5,7 @@
 
 extern "C" {
 void vb_element(const char* tag, const char* id, const char* parent, int code);
-void vb_attr(const char* id, const char* name, const char* value);  // a null value removes it
+void vb_attr(const char* id, const char* name, const char* value);
 void vb_remove(const char* id);
 void vb_click_element(const char* id);
 void vb_style(const char* id, const char* css);

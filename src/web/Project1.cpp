@@ -3,7 +3,6 @@
 // come in.
 #include <emscripten.h>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,47 +11,23 @@
 #include "BoxWords.h"
 #include "Dom.h"
 #include "PageImports.h"
+#include "Start.h"
 #include "Unit1.h"
 #include "core/Random.h"
-#include "core/Seed.h"
 #include "table/Texts.h"
 
 namespace {
 
 using valimbo::web::TForm1;
 
-std::vector<std::string> Tags(const std::string& joined) {
-    std::vector<std::string> tags;
-    for (std::size_t from = 0; from < joined.size();) {
-        const std::size_t comma = std::min(joined.find(',', from), joined.size());
-        tags.push_back(joined.substr(from, comma - from));
-        from = comma + 1;
-    }
-    return tags;
-}
-
-std::string Replaced(std::string text, const std::string& mark, const std::string& by) {
-    if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), by);
-    return text;
-}
-
-// The seed the address asks for, as the command line's --seed reads it; a complaint in the page
-// where it is none.
+// The seed the address asks for, or the browser's own random one; a complaint in the page where the
+// address asks for a wrong one, and no game.
 std::optional<std::uint32_t> Seed() {
-    const int seeds = valimbo::web::SeedsInAddress();
-    if (seeds == 0) return valimbo::web::CryptoSeed();
-    std::string complaint;
-    const std::string text = valimbo::web::SeedInAddress();
-    if (seeds > 1) {
-        complaint = "--seed is given more than once";
-    } else if (const valimbo::SeedReading reading = valimbo::ReadSeed(text); reading.fault.empty()) {
-        return reading.seed;
-    } else {
-        complaint = Replaced(
-            Replaced(Replaced("invalid value '%1' for --seed: %2 (%3)", "%1", text), "%2", reading.fault),
-            "%3", valimbo::SeedRule);
-    }
-    valimbo::web::SetText("seed-error", complaint);
+    const valimbo::web::AddressSeed asked =
+        valimbo::web::SeedFromAddress(valimbo::web::SeedsInAddress(), valimbo::web::SeedInAddress());
+    if (asked.seed) return asked.seed;
+    if (asked.complaint.empty()) return valimbo::web::CryptoSeed();
+    valimbo::web::SetText("seed-error", asked.complaint);
     valimbo::web::SetHidden("seed-error", false);
     return std::nullopt;
 }
@@ -106,7 +81,7 @@ EMSCRIPTEN_KEEPALIVE const int* vb_test_state() {
 }  // extern "C"
 
 int main() {
-    const std::vector<std::string> tags = Tags(valimbo::web::PreferredLanguages());
+    const std::vector<std::string> tags = valimbo::web::LanguageTags(valimbo::web::PreferredLanguages());
     const valimbo::table::Language language = valimbo::table::LanguageFromPreferences(tags);
     const valimbo::web::BoxWords& words = valimbo::web::BoxWordsFor(tags.empty() ? "" : tags.front());
     vb_box_words(words.yes, words.no, words.ok);

@@ -107,9 +107,12 @@ void TForm1::CreateControls() {
         SetAttribute(id, "aria-selected", "false");
     }
     AddElement("div", "Label23", "Form1");
-    AddStyle("Label23", "left:" + std::to_string(table::PromptBox.left) +
-                            "px;top:" + std::to_string(table::PromptBox.top) + "px;height:" +
-                            std::to_string(table::PromptBox.height) + "px;" + LabelCss(table::PromptLook));
+    // The prompt sizes itself to its text, and takes at least the table's box: the browser's advances
+    // of the same font come out a pixel or two narrower than the desktop's.
+    const table::Box& prompt = table::PromptBox;
+    AddStyle("Label23", "left:" + std::to_string(prompt.left) + "px;top:" + std::to_string(prompt.top) +
+                            "px;min-width:" + std::to_string(prompt.width) + "px;height:" +
+                            std::to_string(prompt.height) + "px;" + LabelCss(table::PromptLook));
     SetText("Label23", texts_[table::Text::PickPrompt]);
     SetHidden("Label23", true);
 

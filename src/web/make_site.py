@@ -2,6 +2,7 @@
 """Assembles the page's folder: the fonts cut to the characters the page shows, the icons as PNG, and
 the service worker with the list of every file and a version made from their contents."""
 import argparse
+import gzip
 import hashlib
 import json
 import pathlib
@@ -70,6 +71,9 @@ def main():
     worker = args.sw.read_text(encoding='utf-8')
     worker = worker.replace('@VERSION@', version.hexdigest()[:16]).replace('@FILES@', json.dumps(['./'] + files))
     (site / 'sw.js').write_text(worker, encoding='utf-8')
+    # The first visit loads every file (the service worker caches them all): its size as served gzipped.
+    loaded = sum(len(gzip.compress((site / name).read_bytes(), 9)) for name in files + ['sw.js'])
+    print(f'{site}: {len(files) + 1} files, {loaded / 1024:.1f} KiB gzipped')
 
 
 if __name__ == '__main__':

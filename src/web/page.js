@@ -62,11 +62,7 @@ mergeInto(LibraryManager.library, {
     VB.byId(parent).appendChild(element);
   },
   vb_attr__deps: ['$VB'],
-  vb_attr: function(id, name, value) {
-    var element = VB.byId(id);
-    if (value) element.setAttribute(UTF8ToString(name), UTF8ToString(value));
-    else element.removeAttribute(UTF8ToString(name));
-  },
+  vb_attr: function(id, name, value) { VB.byId(id).setAttribute(UTF8ToString(name), UTF8ToString(value)); },
   vb_remove__deps: ['$VB'],
   vb_remove: function(id) { VB.byId(id).remove(); },
   vb_click_element__deps: ['$VB'],

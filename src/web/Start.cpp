@@ -1,0 +1,28 @@
+#include "Start.h"
+
+#include <algorithm>
+
+#include "core/Seed.h"
+
+namespace valimbo::web {
+
+std::vector<std::string> LanguageTags(std::string_view joined) {
+    std::vector<std::string> tags;
+    for (std::size_t from = 0; from < joined.size();) {
+        const std::size_t comma = std::min(joined.find(',', from), joined.size());
+        tags.emplace_back(joined.substr(from, comma - from));
+        from = comma + 1;
+    }
+    return tags;
+}
+
+AddressSeed SeedFromAddress(int count, std::string_view first) {
+    if (count == 0) return {};
+    if (count > 1) return {std::nullopt, "--seed is given more than once"};
+    const SeedReading reading = ReadSeed(first);
+    if (reading.fault.empty()) return {reading.seed, {}};
+    return {std::nullopt, "invalid value '" + std::string(first) + "' for --seed: " + reading.fault + " (" +
+                              SeedRule + ")"};
+}
+
+}  // namespace valimbo::web

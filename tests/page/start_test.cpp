@@ -1,0 +1,63 @@
+// The page's start: the seed in the address is read as the desktop's --seed and refused in the
+// command line's own words; the browser's languages and the message boxes' words.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BoxWords.h"
+#include "Start.h"
+
+namespace valimbo::web {
+namespace {
+
+TEST(AddressSeed, IsReadAsTheCommandLineReadsIt) {
+    struct Case {
+        int count;
+        const char* first;
+        std::optional<std::uint32_t> seed;
+        const char* complaint;
+    };
+    const Case cases[] = {
+        {0, "", std::nullopt, ""},  // no seed asked: the browser's own random one
+        {1, "42", 42u, ""},
+        {1, "0", 0u, ""},
+        {1, "4294967295", 4294967295u, ""},
+        {1, "4294967296", std::nullopt,
+         "invalid value '4294967296' for --seed: out of range (a seed is a number from 0 to 4294967295)"},
+        {1, "12x", std::nullopt,
+         "invalid value '12x' for --seed: characters after the number (a seed is a number from 0 to "
+         "4294967295)"},
+        {1, "", std::nullopt, "invalid value '' for --seed: empty (a seed is a number from 0 to 4294967295)"},
+        {1, "-3", std::nullopt,
+         "invalid value '-3' for --seed: negative (a seed is a number from 0 to 4294967295)"},
+        {1, "<b>7</b>", std::nullopt,
+         "invalid value '<b>7</b>' for --seed: not a number (a seed is a number from 0 to 4294967295)"},
+        {2, "5", std::nullopt, "--seed is given more than once"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " '" + c.first + "'");
+        const AddressSeed read = SeedFromAddress(c.count, c.first);
+        EXPECT_EQ(read.seed, c.seed);
+        EXPECT_EQ(read.complaint, c.complaint);
+    }
+}
+
+TEST(LanguageTags, AreTheBrowsersListInOrder) {
+    EXPECT_EQ(LanguageTags("en-GB,ru"), (std::vector<std::string>{"en-GB", "ru"}));
+    EXPECT_EQ(LanguageTags("ru"), (std::vector<std::string>{"ru"}));
+    EXPECT_EQ(LanguageTags(""), (std::vector<std::string>{}));
+}
+
+TEST(BoxWords, AreRussianOnlyWhereTheBrowserPrefersRussian) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ru", "Да"},     {"ru-RU", "Да"}, {"RU", "Да"}, {"en", "Yes"},
+        {"de-DE", "Yes"}, {"rue", "Yes"},  {"", "Yes"},
+    };
+    for (const auto& [tag, yes] : cases) EXPECT_STREQ(BoxWordsFor(tag).yes, yes) << tag;
+    EXPECT_STREQ(BoxWordsFor("ru").no, "Нет");
+    EXPECT_STREQ(BoxWordsFor("en").no, "No");
+}
+
+}  // namespace
+}  // namespace valimbo::web
