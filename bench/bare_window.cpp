@@ -1,12 +1,13 @@
 // The bare window that the program's start-up and memory are measured against: a window of the
-// game's size, frame, colour and fonts holding the same 71 controls of our own kinds (45 labels,
-// 23 pictures, 3 buttons), shown with the captions that the dealt board shows, but no game: no deal,
-// and blank pictures with no numbers painted on them.
+// game's size, frame, colour and fonts, all from the table, holding the same 71 controls of our own
+// kinds (45 labels, 23 pictures, 3 buttons), shown with the captions that the dealt board shows and
+// the face numbers painted in their font, but no game: no deal, and blank pictures without the art.
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
 #include <QWidget>
 
+#include "art/CaseArt.h"
 #include "core/Prizes.h"
 #include "platform/Button.h"
 #include "platform/FromTable.h"
@@ -28,16 +29,18 @@ using valimbo::ui::ToQt;
 
 QImage Blank(const table::Size& size) {
     QImage picture(size.width, size.height, QImage::Format_RGB32);
-    picture.fill(QColor(253, 253, 253));
-    picture.setPixelColor(0, size.height - 1, QColor(255, 0, 255));
+    picture.fill(ToQt(table::FaceBackground));
+    constexpr valimbo::art::Rgb key = valimbo::art::kKey;
+    picture.setPixelColor(0, size.height - 1, QColor(key.r, key.g, key.b));
     return picture;
 }
 
-void AddPicture(QWidget& owner, const QPoint& place, const QImage& picture, bool shown) {
+TImage& AddPicture(QWidget& owner, const QPoint& place, const QImage& picture, bool shown) {
     auto* image = new TImage(&owner);
     image->move(place);
     image->SetPicture(picture);
     image->setVisible(shown);
+    return *image;
 }
 
 void AddLabel(QWidget& owner, const table::Box& box, const table::LabelLook& look, const QString& caption,
@@ -72,8 +75,10 @@ int main(int argc, char* argv[]) {
     const QImage horizontal = Blank(table::LyingCase);
     const QImage vertical = Blank(table::StandingCase);
     for (int slot = 1; slot <= CaseCount; ++slot) {
-        AddPicture(window, ToQt(table::CaseBox(slot).TopLeft()),
-                   table::LiesFlat(slot) ? horizontal : vertical, true);
+        const bool lying = table::LiesFlat(slot);
+        TImage& image =
+            AddPicture(window, ToQt(table::CaseBox(slot).TopLeft()), lying ? horizontal : vertical, true);
+        valimbo::ui::PaintFaceNumber(image, lying, slot);
     }
     AddPicture(window, ToQt(table::PlayerCaseBox(false).TopLeft()), horizontal, false);
 

@@ -21,7 +21,27 @@ constexpr const char* QtOptionsWithValue[] = {
 };
 constexpr const char* QtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
 
-QString HelpText(const QString& program) {
+// In the interface's language; the buttons keep their names in every language.
+QString HelpText(const QString& program, table::Language language) {
+    if (language == table::Language::Russian) {
+        return QString::fromUtf8(
+                   "Использование: %1 [параметры]\n"
+                   "%2 — игра в 22 чемодана и банк: выбери свой чемодан, открывай остальные по одному\n"
+                   "и принимай или отклоняй предложения банка. Играют мышью или с клавиатуры.\n"
+                   "\n"
+                   "Параметры:\n"
+                   "  -h, --help     Показать эту справку и выйти.\n"
+                   "  -v, --version  Показать версию и выйти.\n"
+                   "  --seed N       Раздавать игры от начального значения N, числа от 0 до 4294967295:\n"
+                   "                 одно и то же значение дает одни и те же игры на любой машине.\n"
+                   "\n"
+                   "Клавиши в игре:\n"
+                   "  Ctrl+N, F2     Новая раздача, как кнопка \"New game\".\n"
+                   "  Ctrl+Q         Выход, как кнопка \"Exit\".\n"
+                   "\n"
+                   "Собственные параметры Qt, такие как -platform, -display и -style, передаются Qt.\n")
+            .arg(program, QString::fromUtf8(AppName));
+    }
     return QStringLiteral(
                "Usage: %1 [options]\n"
                "%2 is a game of 22 cases and a bank: pick a case of your own, open the others one by\n"
@@ -32,6 +52,10 @@ QString HelpText(const QString& program) {
                "  -v, --version  Show the version and exit.\n"
                "  --seed N       Deal from the seed N, a number from 0 to 4294967295: the same seed\n"
                "                 deals the same games on every machine.\n"
+               "\n"
+               "Keys in the game:\n"
+               "  Ctrl+N, F2     Deal a new game, as \"New game\" does.\n"
+               "  Ctrl+Q         Quit, as \"Exit\" does.\n"
                "\n"
                "Qt's own options, such as -platform, -display and -style, are passed on to Qt.\n")
         .arg(program, QString::fromUtf8(AppName));
@@ -54,7 +78,7 @@ QString AsWritten(const QStringList& arguments, const QString& name) {
 
 }  // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
+CommandLine ParseCommandLine(const QStringList& arguments, table::Language language) {
     const QString program =
         arguments.isEmpty() ? QStringLiteral("valimbo") : QFileInfo(arguments.first()).fileName();
     QCommandLineParser parser;
@@ -91,7 +115,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::Help;
-        result.text = HelpText(program);
+        result.text = HelpText(program, language);
         return result;
     }
     if (parser.isSet(version)) {

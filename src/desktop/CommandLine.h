@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "table/Texts.h"
+
 namespace valimbo {
 
 inline constexpr int ExitNoDisplay = 1;
@@ -24,7 +26,7 @@ struct CommandLine {
     QString text;
 };
 
-// arguments are the whole argv, the program's name first.
-CommandLine ParseCommandLine(const QStringList& arguments);
+// arguments are the whole argv, the program's name first; the help is in the interface's language.
+CommandLine ParseCommandLine(const QStringList& arguments, table::Language language);
 
 }  // namespace valimbo

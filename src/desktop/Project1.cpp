@@ -29,9 +29,11 @@ int Say(std::FILE* stream, const QString& text, int status) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const valimbo::table::Language language = valimbo::table::LanguageFromEnvironment(
+        Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG"));
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const valimbo::CommandLine options = valimbo::ParseCommandLine(arguments);
+    const valimbo::CommandLine options = valimbo::ParseCommandLine(arguments, language);
     switch (options.action) {
     case valimbo::CommandLine::Action::Help:
     case valimbo::CommandLine::Action::Version: return Say(stdout, options.text, 0);
@@ -50,8 +52,7 @@ int main(int argc, char* argv[]) {
     valimbo::ui::LoadQtTranslations(app, QLocale::system());
 
     valimbo::TwisterRandom random(options.seed ? *options.seed : valimbo::ClockSeed());
-    const valimbo::table::Texts texts(valimbo::table::LanguageFromEnvironment(
-        Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")));
+    const valimbo::table::Texts texts(language);
     TForm1 form(random, texts);
     form.show();
     // Without a window manager nothing else gives the window the keyboard.

@@ -1,9 +1,10 @@
 #include "Unit1.h"
 
 #include <QColor>
-#include <QPainter>
+#include <QKeySequence>
 #include <QPalette>
 #include <QRect>
+#include <QShortcut>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/Lookup.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
+#include "platform/ScreenFit.h"
 #include "platform/WindowAccessible.h"
 #include "table/Checked.h"
 #include "table/Geometry.h"
@@ -66,7 +68,7 @@ TForm1::TForm1(valimbo::Random& random, const table::Texts& texts, QWidget* pare
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ToQt(table::MainWindowSize));
-    move(ToQt(table::MainWindowPlace));
+    PlaceOnScreen();
     QPalette colours = palette();
     colours.setColor(QPalette::Window, ToQt(table::Cream));
     setPalette(colours);
@@ -75,7 +77,28 @@ TForm1::TForm1(valimbo::Random& random, const table::Texts& texts, QWidget* pare
 
     CreateControls();
     CreateKeyboardPlay();
+    CreateShortcuts();
     FormCreate();
+}
+
+// The designed place wherever the whole window fits on its screen, else moved just enough to fit.
+void TForm1::PlaceOnScreen() {
+    move(ToQt(table::MainWindowPlace));
+    valimbo::ui::KeepOnScreen(*this);
+}
+
+// Ctrl+N and F2 as "New game", Ctrl+Q as "Exit": keys of this window, so that none reaches the game
+// while a message box or the About window is up.
+void TForm1::CreateShortcuts() {
+    const auto press = [this](QKeySequence keys, const char* button) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        TButton& target = FindControl<TButton>(*this, button);
+        connect(shortcut, &QShortcut::activated, &target, &TButton::click);
+    };
+    press(QKeySequence(Qt::CTRL | Qt::Key_N), "Button1");
+    press(QKeySequence(Qt::Key_F2), "Button1");
+    press(QKeySequence(Qt::CTRL | Qt::Key_Q), "Button3");
 }
 
 // Creation order is drawing order: where controls overlap, the later one is on top.
@@ -173,23 +196,7 @@ void TForm1::SetCaseTag(int slot, int tag) {
 // The number becomes part of the slot's own bitmap: a white square, then the number in an opaque
 // white cell, centred on the face. Nothing else of an earlier number is erased.
 void TForm1::PaintFaceNumber(int slot, int number) {
-    const bool lying = table::LiesFlat(slot);
-    // Kept by the picture, which paints it again on a screen of another scale.
-    Image(slot).PaintOnPicture([lying, number](QPainter& canvas) {
-        canvas.fillRect(ToQt(table::FaceSquare), ToQt(table::FaceBackground));
-        QFont digits = ToQt(table::FaceFont);
-        // Every font has the digits: no fallback fonts need looking for, which would be a sixth of
-        // the first deal's work.
-        digits.setStyleStrategy(QFont::NoFontMerging);
-        canvas.setFont(digits);
-        canvas.setPen(ToQt(table::FaceText));
-        canvas.setBackgroundMode(Qt::OpaqueMode);
-        canvas.setBackground(ToQt(table::FaceBackground));
-        const QString text = QString::number(number);
-        const QFontMetrics metrics = canvas.fontMetrics();
-        const table::Point place = table::FaceTextPlace(lying, metrics.horizontalAdvance(text));
-        canvas.drawText(QPoint(place.x, place.y + metrics.ascent()), text);
-    });
+    valimbo::ui::PaintFaceNumber(Image(slot), table::LiesFlat(slot), number);
     // Assistive technology reads the painted number as the case's name.
     Image(slot).setText(QString::number(number));
 }

@@ -49,6 +49,8 @@ protected:
 private:
     void CreateControls();
     void CreateKeyboardPlay();
+    void CreateShortcuts();
+    void PlaceOnScreen();
     void FormCreate();
     void Button1Click();
     void Button2Click();

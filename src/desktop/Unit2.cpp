@@ -2,15 +2,17 @@
 
 #include <QKeyEvent>
 #include <QRect>
+#include <QScreen>
 #include <QShowEvent>
 
 #include "CasePictures.h"
-#include "ZavriURLLabel.h"
 #include "platform/FromTable.h"
 #include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
+#include "platform/ScreenFit.h"
+#include "platform/ZavriURLLabel.h"
 
 namespace valimbo::ui {
 
@@ -32,7 +34,7 @@ QWidget& Place(QWidget& panel, const table::AboutControl& control, const table::
         label = new TLabel(&panel);
     }
     if (control.font) label->setFont(ToQt(*control.font));
-    label->SetFontColor(ToQt(control.colour));
+    if (control.kind != table::AboutKind::Link) label->SetFontColor(ToQt(control.colour));  // links are navy
     label->SetAlignment(ToQt(control.align));
     label->SetCursor(control.cursor == table::Cursor::HandPoint ? crHandPoint : crDefault);
     label->SetCaption(ToQt(texts[control.caption]));
@@ -79,10 +81,12 @@ void TForm2::Label2Click() {
 }
 
 // Centred over the owner's outer frame as it stands when shown; a negative left or top becomes 0.
+// Moved only as far as needed to stay on the owner's screen, where the owner hangs off its edge.
 void TForm2::showEvent(QShowEvent* event) {
     if (const QWidget* owner = parentWidget()) {
         const QRect outer = owner->frameGeometry();
         move(ToQt(table::AboutPlace({outer.left(), outer.top(), outer.width(), outer.height()})));
+        if (const QScreen* screen = owner->screen()) FitOnScreen(*this, *screen);
     }
     QDialog::showEvent(event);
 }

@@ -12,6 +12,11 @@ void CheckNumber(int n) {
     VALIMBO_CHECK(n >= 1 && n <= SlotCount);
 }
 
+// One axis: the far edge pulled in first, then the near edge, which wins where both cannot be in.
+int FitAlong(int start, int extent, int areaStart, int areaExtent) {
+    return std::max(areaStart, std::min(start, areaStart + areaExtent - extent));
+}
+
 }  // namespace
 
 Box CaseBox(int slot) {
@@ -38,6 +43,12 @@ Box BoardEntryBox(int k) {
 Box PlayerCaseBox(bool standing) {
     const Size shape = standing ? StandingCase : LyingCase;
     return {248, 272, shape.width, shape.height};
+}
+
+Box FitOnScreen(const Box& window, const Box& available) {
+    return {FitAlong(window.left, window.width, available.left, available.width),
+            FitAlong(window.top, window.height, available.top, available.height), window.width,
+            window.height};
 }
 
 Point AboutPlace(const Box& ownerFrame) {

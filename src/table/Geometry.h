@@ -35,9 +35,13 @@ struct Box {
 inline constexpr int SlotCount = 22;
 inline constexpr int TopRowSlots = 11;  // slots 1..11 lie across the top, 12..22 stand down the right side
 
-// The main window's client area and its first place on the screen.
+// The main window's client area and its first place on the screen (its frame's top-left corner).
 inline constexpr Size MainWindowSize{577, 576};
 inline constexpr Point MainWindowPlace{254, 97};
+
+// A window's outer box, frame included, moved just enough to lie in the available area of its
+// screen; where it is larger than the area, its top-left corner is kept on the area first.
+Box FitOnScreen(const Box& window, const Box& available);
 
 // The case pictures: lying (the top row, the player's case at first) or standing (the right column).
 inline constexpr Size LyingCase{46, 32};

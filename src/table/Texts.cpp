@@ -17,20 +17,21 @@ struct Row {
 
 // The game's texts in Russian, and beside each the English one where it differs. Texts of
 // the game's identity (the caption, the About window's name, version and addresses) are made below.
+// A prize's name fits the prize labels and board entries, which hold seven letters of their font.
 constexpr Row Rows[] = {
     {Text::PickPrompt, "Выбери свой чемодан", "Pick your case"},
     {Text::NewGameButton, "New game", nullptr},
     {Text::AboutButton, "About...", nullptr},
     {Text::ExitButton, "Exit", nullptr},
-    {Text::ExchangeQuestion, "Обменять чемоданы?", "Exchange cases?"},
-    {Text::ExchangeCaption, "Обмен", "Exchange"},
+    {Text::ExchangeQuestion, "Обменять чемоданы?", "Swap cases?"},
+    {Text::ExchangeCaption, "Обмен", "Swap"},
     {Text::OfferPrefix, "Предложение банка: ", "The bank offers: "},
     {Text::OfferCaption, "Звонок из банка", "Call from the bank"},
     {Text::WinningsPrefix, "Выигрыш: ", "You win: "},
     {Text::WinningsCaption, "Incoming", nullptr},
     {Text::SmallestPrize, "0.01", nullptr},
     {Text::Brush, "Щетка", "Brush"},
-    {Text::Kettlebell, "Гиря", "Kettlebell"},
+    {Text::Kettlebell, "Гиря", "Weight"},
     {Text::AboutCaption, "Form2", nullptr},
     {Text::AboutClose, "[X]", nullptr},
     {Text::AboutProgramming, "Programming:", nullptr},
@@ -38,8 +39,8 @@ constexpr Row Rows[] = {
     {Text::PlayerCaseDescription, "твой чемодан", "your case"},
     {Text::SpokenPick, "Твой чемодан: %1", "Your case: %1"},
     {Text::SpokenOpening, "Чемодан %1: %2", "Case %1: %2"},
-    {Text::SpokenExchange, "Обмен: теперь твой чемодан %1", "Exchanged: your case is now %1"},
-    {Text::SpokenKeep, "Без обмена: твой чемодан %1", "No exchange: your case is still %1"},
+    {Text::SpokenExchange, "Обмен: теперь твой чемодан %1", "Swapped: your case is now %1"},
+    {Text::SpokenKeep, "Без обмена: твой чемодан %1", "No swap: your case is still %1"},
     {Text::PrizeListName, "Призы в игре", "Prizes in play"},
     {Text::AboutWindowName, "О программе", "About"},
     {Text::CloseName, "Закрыть", "Close"},

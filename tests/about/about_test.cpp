@@ -7,16 +7,17 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
+#include <string_view>
 #include <vector>
 
-#include "AppInfo.h"
 #include "Unit2.h"
-#include "ZavriURLLabel.h"
 #include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
+#include "platform/ZavriURLLabel.h"
 #include "support/AboutSuite.h"
+#include "support/GoldenQt.h"
 #include "support/Language.h"
 
 namespace {
@@ -30,8 +31,18 @@ using valimbo::ui::TLabel;
 using valimbo::ui::TPanel;
 using valimbo::ui::TZavriURLLabel;
 
-const QColor Navy(0, 0, 128);
-const QColor Face(232, 232, 232);
+namespace golden = valimbo::golden;
+using golden::Q;
+const QColor Face = Q(golden::PanelFace);
+const QSize AboutSize(golden::AboutWidth, golden::AboutHeight);
+
+QRect GoldenBox(const char* name) {
+    for (const golden::AboutControl& control : golden::AboutControls) {
+        if (std::string_view(control.name) == name) return golden::Rect(control.box);
+    }
+    ADD_FAILURE() << "no control " << name;
+    return {};
+}
 
 QWidget& Panel(const TForm2& form) {
     return FindControl<TPanel>(form, "Panel1");
@@ -45,7 +56,7 @@ T& Control(const TForm2& form, const char* name) {
 class AboutTest : public ::testing::Test {
 protected:
     AboutTest() {
-        owner.setGeometry(254, 97, 577, 576);
+        owner.setGeometry(golden::Rect(golden::MainWindow));
         owner.show();
     }
 
@@ -54,88 +65,78 @@ protected:
 
 struct Expected {
     const char* name;
-    QRect box;  // an empty size: the control sizes itself to its text
+    bool fixedSize;  // else the control sizes itself to its text
     QString caption;
-    const char* family;
-    int pixelSize;
-    bool bold;
-    bool underline;
-    QColor fontColor;
+    golden::Font font;
+    golden::Colour fontColor;
 };
 
-// A pin: this is a copy of the About window's table of controls, so that a change to either copy is caught.
-TEST_F(AboutTest, LayoutFollowsTheDesign) {
+TEST_F(AboutTest, HoldsItsControlsInOrderWithTheirPlacesTextsAndFonts) {
     TForm2 form(&owner, valimbo::test::Russian());
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(form.windowType(), Qt::Dialog);
-    EXPECT_EQ(form.minimumSize(), QSize(352, 152));
-    EXPECT_EQ(form.maximumSize(), QSize(352, 152));
-    EXPECT_EQ(form.windowTitle(), "Form2");
-    EXPECT_EQ(form.font().family(), "Tahoma");
-    EXPECT_EQ(form.font().pixelSize(), 11);
-    EXPECT_EQ(Panel(form).geometry(), QRect(0, 0, 352, 152));
+    EXPECT_EQ(form.minimumSize(), AboutSize);
+    EXPECT_EQ(form.maximumSize(), AboutSize);
+    const golden::Words& words = golden::Russian;
+    EXPECT_EQ(form.windowTitle(), Q(words.aboutCaption));
+    EXPECT_EQ(form.font().family(), golden::WindowFont.family);
+    EXPECT_EQ(form.font().pixelSize(), golden::WindowFont.pixelSize);
+    EXPECT_EQ(Panel(form).geometry(), QRect(QPoint(0, 0), AboutSize));
 
-    const QString web = QString::fromUtf8(valimbo::AuthorUrl);
-    const QString mail = QString::fromUtf8(valimbo::AuthorMail);
     const Expected labels[] = {
-        {"Label2", {312, 2, 0, 0}, "[X]", "Verdana", 21, true, false, Qt::black},
-        {"Label3", {4, 100, 95, 13}, "Programming:", "Tahoma", 11, false, false, Qt::black},
-        {"ZavriURLLabel1",
-         {100, 100, 0, 0},
-         QString::fromUtf8(valimbo::AuthorName) + " [" + web + "]",
-         "MS Sans Serif",
-         11,
-         false,
-         true,
-         Navy},
-        {"Label4", {4, 117, 95, 13}, "Mail:", "Tahoma", 11, false, false, Qt::black},
-        {"ZavriURLLabel2", {100, 117, 0, 0}, mail, "MS Sans Serif", 11, false, true, Navy},
-        {"Label5", {60, 16, 0, 0}, "Valimbo", "Verdana", 27, true, false, Navy},
-        {"Label1", {120, 56, 0, 0}, "v1.0 beta", "Verdana", 16, true, false, Qt::black},
+        {"Label2", false, Q(words.aboutClose), golden::CloseFont, golden::Black},
+        {"Label3", true, Q(words.aboutProgramming), golden::WindowFont, golden::Black},
+        {"ZavriURLLabel1", false, Q(golden::WebLinkText()), golden::LinkFont, golden::LinkNavy},
+        {"Label4", true, Q(words.aboutMail), golden::WindowFont, golden::Black},
+        {"ZavriURLLabel2", false, Q(golden::MailLinkText()), golden::LinkFont, golden::LinkNavy},
+        {"Label5", false, Q(words.aboutTitle), golden::TitleFont, golden::LinkNavy},
+        {"Label1", false, Q(words.aboutVersion), golden::VersionFont, golden::Black},
     };
     for (const Expected& e : labels) {
         SCOPED_TRACE(e.name);
         const auto& label = Control<TLabel>(form, e.name);
         EXPECT_FALSE(label.isHidden());
         EXPECT_EQ(label.Caption(), e.caption);
-        EXPECT_EQ(label.font().family(), e.family);
-        EXPECT_EQ(label.font().pixelSize(), e.pixelSize);
-        EXPECT_EQ(label.font().bold(), e.bold);
-        EXPECT_EQ(label.font().underline(), e.underline);
-        EXPECT_EQ(label.FontColor(), e.fontColor);
-        EXPECT_EQ(label.pos(), e.box.topLeft());
-        if (e.box.isEmpty()) {
+        EXPECT_EQ(label.font().family(), e.font.family);
+        EXPECT_EQ(label.font().pixelSize(), e.font.pixelSize);
+        EXPECT_EQ(label.font().bold(), e.font.bold);
+        EXPECT_EQ(label.font().underline(), e.font.underline);
+        EXPECT_EQ(label.FontColor(), Q(e.fontColor));
+        const QRect box = GoldenBox(e.name);
+        EXPECT_EQ(label.pos(), box.topLeft());
+        if (e.fixedSize) {
+            EXPECT_EQ(label.size(), box.size());
+        } else {
             const QFontMetrics metrics(label.font());
             EXPECT_EQ(label.size(), QSize(metrics.horizontalAdvance(e.caption), metrics.height()));
-        } else {
-            EXPECT_EQ(label.size(), e.box.size());
         }
     }
 
-    EXPECT_EQ(Control<TZavriURLLabel>(form, "ZavriURLLabel1").URL(), web);
-    EXPECT_EQ(Control<TZavriURLLabel>(form, "ZavriURLLabel2").URL(),
-              "mailto:" + mail + "?Subject=\"Valimbo\"");
+    EXPECT_EQ(Control<TZavriURLLabel>(form, "ZavriURLLabel1").URL(), Q(golden::WebUrl()));
+    EXPECT_EQ(Control<TZavriURLLabel>(form, "ZavriURLLabel2").URL(), Q(golden::MailUrl()));
     for (const char* link : {"ZavriURLLabel1", "ZavriURLLabel2"}) {
         EXPECT_EQ(Control<TZavriURLLabel>(form, link).Cursor(), crHandPoint) << link;
     }
 
     const auto& image = Control<TImage>(form, "Image1");
     EXPECT_FALSE(image.isHidden());
-    EXPECT_EQ(image.geometry(), QRect(8, 16, 46, 32));
+    EXPECT_EQ(image.geometry(), GoldenBox("Image1"));
     EXPECT_EQ(image.Picture(),
               QImage(":/resources/case_horizontal.bmp").convertToFormat(QImage::Format_RGB32));
 
     std::vector<QString> order;
     for (const QObject* child : Panel(form).children()) order.push_back(child->objectName());
-    EXPECT_EQ(order, (std::vector<QString>{"Label2", "Label3", "ZavriURLLabel1", "Label4", "ZavriURLLabel2",
-                                           "Label5", "Image1", "Label1"}));
+    std::vector<QString> expectedOrder;
+    for (const golden::AboutControl& control : golden::AboutControls)
+        expectedOrder.emplace_back(control.name);
+    EXPECT_EQ(order, expectedOrder);
 }
 
-TEST_F(AboutTest, LooksAsDesigned) {
+TEST_F(AboutTest, PanelHasItsBevelsAndFaceAndTheCaseShowsItThroughItsKeyColour) {
     TForm2 form(&owner, valimbo::test::Russian());
     form.show();
     const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shot.size(), QSize(352, 152));
+    ASSERT_EQ(shot.size(), AboutSize);
 
     EXPECT_EQ(shot.pixel(0, 0), qRgb(255, 255, 255)) << "raised outer bevel";
     EXPECT_EQ(shot.pixel(351, 151), qRgb(128, 128, 128));
@@ -188,7 +189,7 @@ TEST_F(AboutTest, CentredOverTheMainWindowsOuterFrameWhenShown) {
         TForm2 form(&owner, valimbo::test::Russian());
         PlaceFrame(owner, place.frame);
         form.show();
-        EXPECT_EQ(form.frameGeometry(), QRect(place.expected, QSize(352, 152)));
+        EXPECT_EQ(form.frameGeometry(), QRect(place.expected, AboutSize));
         form.close();
     }
 }
@@ -197,7 +198,7 @@ TEST_F(AboutTest, CentredOverTheMainWindowsOuterFrameWhenShown) {
 class StandIn final : public valimbo::test::AboutOwner {
 public:
     StandIn() {
-        window_.setGeometry(254, 97, 577, 576);
+        window_.setGeometry(golden::Rect(golden::MainWindow));
         window_.show();
     }
 

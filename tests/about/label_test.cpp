@@ -9,8 +9,9 @@
 #include <QWidget>
 #include <string>
 
-#include "ZavriURLLabel.h"
 #include "platform/FromTable.h"
+#include "platform/ZavriURLLabel.h"
+#include "support/GoldenQt.h"
 #include "support/UrlRecorder.h"
 
 using valimbo::test::UrlRecorder;
@@ -34,7 +35,7 @@ void Leave(QWidget& widget) {
 class LinkTest : public ::testing::Test {
 protected:
     LinkTest() {
-        window.setFont(valimbo::ui::ToQt(valimbo::table::Font{"Tahoma", 11}));
+        window.setFont(valimbo::ui::ToQt(valimbo::table::WindowFont));
         window.resize(400, 100);
         window.show();
     }
@@ -70,7 +71,7 @@ TEST_F(LinkTest, ConstructionKeepsWidthAndAddsUnderlineAndNavyToItsOwnFont) {
     EXPECT_NE(link.height(), plain.height());
     EXPECT_TRUE(link.font().underline());
     EXPECT_TRUE(link.font().bold()) << "underline is added to the styles it had";
-    EXPECT_EQ(link.FontColor(), QColor(0, 0, 128));
+    EXPECT_EQ(link.FontColor(), valimbo::golden::Q(valimbo::golden::LinkNavy));
     EXPECT_TRUE(link.AutoSize());
     EXPECT_EQ(link.Cursor(), crDefault);
     EXPECT_EQ(link.URL(), QString());
@@ -85,7 +86,7 @@ TEST_F(LinkTest, ConstructionKeepsWidthAndAddsUnderlineAndNavyToItsOwnFont) {
 
 struct CursorCase {
     const char* what;
-    int designed;       // the cursor set on the label before the mouse comes
+    int initial;        // the cursor set on the label before the mouse comes
     const char* steps;  // E enter, L leave, h set the hand cursor, d set the default one
     int expected;
 };
@@ -94,7 +95,7 @@ TEST_F(LinkTest, EnterShowsTheHandAndLeaveRestoresTheCursorSavedOnEntering) {
     const CursorCase cases[] = {
         {"entering shows the hand", crDefault, "E", crHandPoint},
         {"leaving restores the default", crDefault, "EL", crDefault},
-        {"a designed hand stays the hand after leaving", crHandPoint, "EL", crHandPoint},
+        {"a hand set beforehand stays the hand after leaving", crHandPoint, "EL", crHandPoint},
         {"a leave with no enter first sets the default", crHandPoint, "L", crDefault},
         {"a cursor set while over the label is replaced on leaving", crHandPoint, "EdL", crHandPoint},
         {"each entering saves the cursor anew", crDefault, "ELhEL", crHandPoint},
@@ -102,7 +103,7 @@ TEST_F(LinkTest, EnterShowsTheHandAndLeaveRestoresTheCursorSavedOnEntering) {
     for (const CursorCase& c : cases) {
         SCOPED_TRACE(c.what);
         TZavriURLLabel link(&window);
-        link.SetCursor(c.designed);
+        link.SetCursor(c.initial);
         link.show();
         for (const char step : std::string(c.steps)) {
             switch (step) {

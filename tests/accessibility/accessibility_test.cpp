@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <stdexcept>
 
-#include "AppInfo.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "core/Prizes.h"
@@ -16,6 +15,7 @@
 #include "platform/Lookup.h"
 #include "platform/Picture.h"
 #include "support/Deals.h"
+#include "support/GoldenQt.h"
 #include "support/Language.h"
 #include "support/MainWindowControls.h"
 #include "support/UrlRecorder.h"
@@ -63,7 +63,7 @@ void PressCase(TImage& image) {
 }
 
 QString PrizeText(int prize) {
-    return QString::fromStdString(valimbo::PrizeWords(prize, valimbo::test::Russian()));
+    return valimbo::golden::Q(valimbo::golden::Prize(prize));
 }
 
 class MainWindow : public ::testing::Test {
@@ -107,7 +107,7 @@ TEST_F(MainWindow, BoardEntriesAndThePromptAreStaticTextNamedByTheirCaptions) {
     }
     TLabel& prompt = valimbo::test::PickPrompt(form);
     EXPECT_EQ(Accessible(prompt).role(), QAccessible::StaticText);
-    EXPECT_EQ(Name(prompt), QString::fromUtf8("Выбери свой чемодан"));
+    EXPECT_EQ(Name(prompt), valimbo::golden::Q(valimbo::golden::Russian.pickPrompt));
 }
 
 // An opened case's prize label is shown with a new caption; a screen reader must read the new one.
@@ -124,7 +124,7 @@ TEST_F(MainWindow, AnOpenedCasesPrizeLabelIsNamedByItsPrize) {
 class AboutWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        owner.resize(577, 576);
+        owner.resize(valimbo::golden::Extent(valimbo::golden::MainWindow));
         owner.show();
         about.show();
     }
@@ -144,12 +144,10 @@ TEST_F(AboutWindow, LinksAreLinksNamedByTheirCaptionsThatPressingOpens) {
         QString caption;
         QString url;
     };
-    const QString mail = QString::fromUtf8(valimbo::AuthorMail);
+    using valimbo::golden::Q;
     const Link links[] = {
-        {"ZavriURLLabel1",
-         QString::fromUtf8(valimbo::AuthorName) + " [" + QString::fromUtf8(valimbo::AuthorUrl) + "]",
-         QString::fromUtf8(valimbo::AuthorUrl)},
-        {"ZavriURLLabel2", mail, "mailto:" + mail + "?Subject=\"Valimbo\""},
+        {"ZavriURLLabel1", Q(valimbo::golden::WebLinkText()), Q(valimbo::golden::WebUrl())},
+        {"ZavriURLLabel2", Q(valimbo::golden::MailLinkText()), Q(valimbo::golden::MailUrl())},
     };
     for (const Link& link : links) {
         SCOPED_TRACE(link.name);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real program's command line with no display at all: help, version, every bad input refused
-# with status 2 and a message naming the option, and status 1 with two plain lines when no display
-# answers. Then on an X server: bad input, help and version show no window.
+# The real program's command line with no display at all: help in the interface's language, version,
+# every bad input refused with status 2 and a message naming the option, and status 1 with two plain
+# lines when no display answers. Then on an X server: bad input, help and version show no window.
 # Usage: command_line_test.sh GAME IDENTITY_SH
 set -euo pipefail
 
@@ -61,9 +61,12 @@ stray|unexpected argument 'stray'
 --seed 5 -- --help|unexpected argument '--help'
 TABLE
 
+# The interface's language from these variables alone.
+no_language=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG)
+
 # Help and version, on stdout with status 0.
 for arguments in -h --help -v --version; do
-    run_bare "$game" "$arguments"
+    run_bare "${no_language[@]}" LANG=en_US.UTF-8 "$game" "$arguments"
     [ "$(cat "$work/status")" = 0 ] || wrong "$arguments" "status $(cat "$work/status")"
     [ -s "$work/stderr" ] && wrong "$arguments" "something on stderr"
     cp "$work/stdout" "$work/stdout$arguments"
@@ -72,9 +75,36 @@ cmp -s "$work/stdout-h" "$work/stdout--help" || wrong "-h" "not the same text as
 cmp -s "$work/stdout-v" "$work/stdout--version" || wrong "-v" "not the same text as --version"
 [ "$(cat "$work/stdout--version")" = "$VALIMBO_NAME $VALIMBO_VERSION" ] ||
     wrong "--version" "not \"$VALIMBO_NAME $VALIMBO_VERSION\""
-for word in "Usage: valimbo \[options\]" "-h, --help" "-v, --version" "--seed N" "mouse or the keyboard" "-platform"; do
+for word in "Usage: valimbo \[options\]" "-h, --help" "-v, --version" "--seed N" "mouse or the keyboard" "-platform" \
+    "Ctrl+N, F2     Deal a new game" "Ctrl+Q         Quit"; do
     grep -q -- "$word" "$work/stdout--help" || wrong "--help" "no \"$word\""
 done
+
+# The help in English where the player's language is English, as the game's texts are; in Russian,
+# the game's own language, otherwise.
+declare -A first_line=([english]="Usage: valimbo [options]" [russian]="Использование: valimbo [параметры]")
+while IFS='|' read -r variables first; do
+    # shellcheck disable=SC2086 # the variables are words
+    run_bare "${no_language[@]}" $variables "$game" --help
+    what="--help with ${variables:-nothing set}"
+    [ "$(cat "$work/status")" = 0 ] || wrong "$what" "status $(cat "$work/status")"
+    [ "$(head -n 1 "$work/stdout")" = "${first_line[$first]}" ] ||
+        wrong "$what" "the first line is not: ${first_line[$first]}"
+    if [ "$first" = russian ]; then
+        for word in "--seed N       Раздавать игры" "Ctrl+N, F2     Новая раздача" "Ctrl+Q         Выход" "-platform"; do
+            grep -q -- "$word" "$work/stdout" || wrong "$what" "no \"$word\""
+        done
+    fi
+done <<'TABLE'
+LANG=en_US.UTF-8|english
+LANG=ru_RU.UTF-8|russian
+LANG=de_DE.UTF-8|russian
+LANG=C.UTF-8|russian
+|russian
+LANGUAGE=de:en LANG=de_DE.UTF-8|english
+LANGUAGE=en LC_ALL=C LANG=en_US.UTF-8|russian
+LC_MESSAGES=en_GB.UTF-8 LANG=ru_RU.UTF-8|english
+TABLE
 
 # No display: the variables, then the reason on the first line. The display number has no server.
 free=200
@@ -106,15 +136,13 @@ expect_refusal "-display" 1 "valimbo: no display to show the game on: the X serv
 start_x
 xev -root -event substructure -event property >"$work/xev.log" &
 keep_with_session $!
-reported() {
-    for _ in $(seq 100); do
-        grep -q "($1)" "$work/xev.log" && return 0
-        # Until xev listens, nothing is reported: set the first mark again.
-        [ "$1" = _VALIMBO_BEFORE ] && xprop -root -f "$1" 8s -set "$1" 1
-        sleep 0.05
-    done
-    fail "the root window did not report $1"
+mark_reported() {
+    grep -q "($1)" "$work/xev.log" && return 0
+    # Until xev listens, nothing is reported: set the first mark again.
+    if [ "$1" = _VALIMBO_BEFORE ]; then xprop -root -f "$1" 8s -set "$1" 1; fi
+    return 1
 }
+reported() { wait_for "the root window reporting $1" mark_reported "$1"; }
 xprop -root -f _VALIMBO_BEFORE 8s -set _VALIMBO_BEFORE 1
 reported _VALIMBO_BEFORE
 for arguments in --bogus "--seed abc" stray --help --version; do

@@ -2,6 +2,7 @@
 # The real program on an X server: two runs with --seed 42 deal the same boards, the first deal and
 # the one after "New game", and --seed 43 deals another. The boards are compared as painted.
 # Usage: seed_test.sh GAME CAPTION
+# shellcheck disable=SC2154 # the golden_* variables come from the golden table the build makes
 set -euo pipefail
 
 game=$1
@@ -11,7 +12,9 @@ source "$(dirname "$0")/../support/x_session.sh"
 start_x
 
 # The board as painted: the cases and the prize board, above the buttons.
-board() { convert "$shot" -crop "577x536+$left+$top" +repage "$work/$1.png"; }
+read -r _ _ main_width _ <<<"$golden_main_window"
+read -r _ buttons_top _ <<<"${golden_buttons[1]}"
+board() { convert "$shot" -crop "${main_width}x$((buttons_top - 8))+$left+$top" +repage "$work/$1.png"; }
 differs_from() { dealt && [ "$(compare -metric AE "$work/$1.png" "$shot" null: 2>&1)" != 0 ]; }
 
 # Leaves the first two deals of a run with this seed in NAME-1.png and NAME-2.png.

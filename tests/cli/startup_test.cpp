@@ -8,6 +8,8 @@
 namespace valimbo {
 namespace {
 
+constexpr table::Language English = table::Language::English;
+
 struct Played {
     QStringList arguments;
     std::optional<std::uint32_t> seed;
@@ -31,7 +33,8 @@ TEST(CommandLine, PlaysWithTheSeedAndPassesQtsOptionsOn) {
          {}},
     };
     for (const Played& played : cases) {
-        const CommandLine line = ParseCommandLine(QStringList{"/usr/games/valimbo"} + played.arguments);
+        const CommandLine line =
+            ParseCommandLine(QStringList{"/usr/games/valimbo"} + played.arguments, English);
         SCOPED_TRACE(played.arguments.join(u' ').toStdString() + ": " + line.text.toStdString());
         EXPECT_EQ(line.action, CommandLine::Action::Play);
         EXPECT_EQ(line.seed, played.seed);
@@ -44,9 +47,10 @@ TEST(CommandLine, PlaysWithTheSeedAndPassesQtsOptionsOn) {
 TEST(CommandLine, HelpAndVersionWinOverPlaying) {
     for (const QStringList& arguments :
          {QStringList{"-h"}, {"--seed", "1", "--help"}, {"-platform", "xcb", "-h"}}) {
-        EXPECT_EQ(ParseCommandLine(QStringList{"valimbo"} + arguments).action, CommandLine::Action::Help);
+        EXPECT_EQ(ParseCommandLine(QStringList{"valimbo"} + arguments, English).action,
+                  CommandLine::Action::Help);
     }
-    const CommandLine version = ParseCommandLine({"valimbo", "--version"});
+    const CommandLine version = ParseCommandLine({"valimbo", "--version"}, English);
     EXPECT_EQ(version.action, CommandLine::Action::Version);
     EXPECT_EQ(version.text, "Valimbo 1.0\n");
 }

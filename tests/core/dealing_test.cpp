@@ -6,6 +6,7 @@
 
 #include "core/Game.h"
 #include "support/Deals.h"
+#include "support/Golden.h"
 #include "support/Language.h"
 #include "support/RecordingView.h"
 #include "support/ScriptedRandom.h"
@@ -37,7 +38,7 @@ void ExpectStartingBoard(const ScreenModel& screen) {
         EXPECT_TRUE(screen.cases[n].visible);
         EXPECT_EQ(screen.cases[n].tag, n);
         EXPECT_FALSE(screen.prizeLabels[n].has_value());
-        EXPECT_EQ(screen.boardEntries[n], PrizeWords(n, valimbo::test::Russian()));
+        EXPECT_EQ(screen.boardEntries[n], golden::Prize(n));
     }
     EXPECT_FALSE(screen.playerCaseVisible);
     EXPECT_TRUE(screen.pickPromptVisible);
@@ -91,14 +92,16 @@ TEST(Dealing, NewGameTranscript) {
               "ShowCase 2\n"
               "SetCaseTag 2 2\n"
               "PaintFaceNumber 2 21\n"
-              "ShowBoardEntry 2 \"Щетка\"\n");
+              "ShowBoardEntry 2 \"" +
+                  std::string(golden::Prize(2)) + "\"\n");
     const std::vector<std::string> slot5(log.begin() + 2 + 5 * 4, log.begin() + 2 + 5 * 5);
     EXPECT_EQ(test::Joined(slot5),
               "HidePrizeLabel 5\n"
               "ShowCase 5\n"
               "SetCaseTag 5 5\n"
               "PaintFaceNumber 5 18\n"
-              "ShowBoardEntry 5 \"Гиря\"\n");
+              "ShowBoardEntry 5 \"" +
+                  std::string(golden::Prize(5)) + "\"\n");
     EXPECT_EQ(log.back(), "ShowBoardEntry 22 \"3000000\"");
     ExpectStartingBoard(view.Screen());
 }

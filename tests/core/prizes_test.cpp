@@ -5,29 +5,24 @@
 
 #include "core/BankOffer.h"
 #include "core/Game.h"
+#include "support/Golden.h"
 #include "support/Language.h"
 
 namespace valimbo {
 namespace {
 
-// A pin: this is a copy of the prize table, so that a change to either copy is caught.
+// A pin: this is a copy of the prize table, so that a change to either copy is caught; the texts are
+// the golden ones, in both languages.
 TEST(Prizes, TableInBoardOrderWithItsTexts) {
-    struct Row {
-        std::int32_t value;
-        std::string text;
-    };
-    const Row rows[CaseCount] = {
-        {-1, "0.01"},         {-2, "Щетка"},        {1, "1"},           {5, "5"},
-        {-3, "Гиря"},         {10, "10"},           {100, "100"},       {500, "500"},
-        {1000, "1000"},       {2500, "2500"},       {5000, "5000"},     {10000, "10000"},
-        {15000, "15000"},     {25000, "25000"},     {50000, "50000"},   {100000, "100000"},
-        {200000, "200000"},   {300000, "300000"},   {500000, "500000"}, {750000, "750000"},
-        {1000000, "1000000"}, {3000000, "3000000"},
-    };
+    const std::int32_t values[CaseCount] = {-1,     -2,     1,      5,      -3,      10,     100,   500,
+                                            1000,   2500,   5000,   10000,  15000,   25000,  50000, 100000,
+                                            200000, 300000, 500000, 750000, 1000000, 3000000};
+    const table::Texts english(table::Language::English);
     for (int k = 1; k <= CaseCount; ++k) {
         SCOPED_TRACE("prize " + std::to_string(k));
-        EXPECT_EQ(PrizeTable[k], rows[k - 1].value);
-        EXPECT_EQ(PrizeWords(k, valimbo::test::Russian()), rows[k - 1].text);
+        EXPECT_EQ(PrizeTable[k], values[k - 1]);
+        EXPECT_EQ(PrizeWords(k, valimbo::test::Russian()), golden::Prize(k));
+        EXPECT_EQ(PrizeWords(k, english), golden::Prize(k, golden::English));
     }
 }
 

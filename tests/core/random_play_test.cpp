@@ -12,6 +12,7 @@
 #include "core/BankOffer.h"
 #include "core/Game.h"
 #include "support/BoardRules.h"
+#include "support/Golden.h"
 #include "support/Language.h"
 #include "support/RecordingView.h"
 
@@ -67,13 +68,16 @@ std::string StepViolation(const GameState& before, int tag, const GameState& aft
     }
     const std::string winnings = BankOffer(before, valimbo::test::Russian());
     if (before.OpenedCount == 21) {
-        if (winnings != PrizeWords(before.CaseContents[before.PlayerSlot], valimbo::test::Russian())) {
+        if (winnings != golden::Prize(before.CaseContents[before.PlayerSlot])) {
             return "the final winnings are not the player's case";
         }
     } else if (!offerDue) {
         return "the game ended without an offer or the final click";
     }
-    if (*inform != "Inform \"Выигрыш: " + winnings + "\" \"Incoming\"") return "winnings: " + *inform;
+    const golden::Words& w = golden::Russian;
+    if (*inform !=
+        std::string("Inform \"") + w.winningsPrefix + winnings + "\" \"" + w.winningsCaption + "\"")
+        return "winnings: " + *inform;
     return after.ChoosingCase ? "" : "no fresh deal after the end of the game";
 }
 

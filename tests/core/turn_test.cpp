@@ -6,6 +6,7 @@
 
 #include "core/Game.h"
 #include "support/Deals.h"
+#include "support/Golden.h"
 #include "support/Language.h"
 #include "support/RecordingView.h"
 #include "support/ScriptedRandom.h"
@@ -33,23 +34,28 @@ Calls Picks(int slot) {
     return {"HideCase " + n, "TakePlayerPicture " + n, "ShowPlayerCase", "HidePickPrompt"};
 }
 
-Calls Opens(int slot, int prize, const std::string& text) {
+Calls Opens(int slot, int prize) {
+    const std::string text = golden::Prize(prize);
     const std::string n = std::to_string(slot);
     return {"HideCase " + n, "ShowPrizeLabel " + n + " \"" + text + "\"",
             "HideBoardEntry " + std::to_string(prize)};
 }
 
 Calls Offer(const std::string& offer, bool yes) {
-    return {"AskYesNo \"Предложение банка: " + offer + "\" \"Звонок из банка\"" +
+    const golden::Words& w = golden::Russian;
+    return {std::string("AskYesNo \"") + w.offerPrefix + offer + "\" \"" + w.offerCaption + "\"" +
             (yes ? " -> yes" : " -> no")};
 }
 
 Calls Exchange(bool yes) {
-    return {std::string("AskYesNo \"Обменять чемоданы?\" \"Обмен\"") + (yes ? " -> yes" : " -> no")};
+    const golden::Words& w = golden::Russian;
+    return {std::string("AskYesNo \"") + w.exchangeQuestion + "\" \"" + w.exchangeCaption + "\"" +
+            (yes ? " -> yes" : " -> no")};
 }
 
 Calls Wins(const std::string& winnings) {
-    return {"Inform \"Выигрыш: " + winnings + "\" \"Incoming\""};
+    const golden::Words& w = golden::Russian;
+    return {std::string("Inform \"") + w.winningsPrefix + winnings + "\" \"" + w.winningsCaption + "\""};
 }
 
 Calls Dealt(const Deal& deal) {
@@ -97,33 +103,33 @@ TEST_F(TurnSequence, ExchangeAcceptedThenTheFinalClickWinsWhatTheOtherCaseHeld) 
     Start(Shifted, Reversed);
     Play({
         {4, Picks(4)},  // the kettlebell
-        {1, Opens(1, 2, "Щетка")},
-        {2, Opens(2, 3, "1")},
-        {3, Opens(3, 4, "5")},
+        {1, Opens(1, 2)},
+        {2, Opens(2, 3)},
+        {3, Opens(3, 4)},
         {-1, Offer("108347", false)},  // declined on the own case: the count stays at 3
-        {5, Offer("108347", false) + Opens(5, 6, "10")},
-        {6, Opens(6, 7, "100")},
-        {7, Opens(7, 8, "500")},
-        {8, Offer("108336", false) + Opens(8, 9, "1000")},
-        {9, Opens(9, 10, "2500")},
-        {10, Opens(10, 11, "5000")},
-        {11, Offer("108181", false) + Opens(11, 12, "10000")},
-        {12, Opens(12, 13, "15000")},
-        {13, Opens(13, 14, "25000")},
-        {14, Offer("300000", false) + Opens(14, 15, "50000")},
-        {15, Opens(15, 16, "100000")},
-        {16, Opens(16, 17, "200000")},
-        {17, Offer("300000", false) + Opens(17, 18, "300000")},
-        {18, Opens(18, 19, "500000")},
-        {19, Opens(19, 20, "750000")},
-        {20, Offer("300000", false) + Opens(20, 21, "1000000")},
-        {22, Opens(22, 1, "0.01")},
+        {5, Offer("108347", false) + Opens(5, 6)},
+        {6, Opens(6, 7)},
+        {7, Opens(7, 8)},
+        {8, Offer("108336", false) + Opens(8, 9)},
+        {9, Opens(9, 10)},
+        {10, Opens(10, 11)},
+        {11, Offer("108181", false) + Opens(11, 12)},
+        {12, Opens(12, 13)},
+        {13, Opens(13, 14)},
+        {14, Offer("300000", false) + Opens(14, 15)},
+        {15, Opens(15, 16)},
+        {16, Opens(16, 17)},
+        {17, Offer("300000", false) + Opens(17, 18)},
+        {18, Opens(18, 19)},
+        {19, Opens(19, 20)},
+        {20, Offer("300000", false) + Opens(20, 21)},
+        {22, Opens(22, 1)},
         {-1, {}},  // the own case at 20 open cases asks nothing
     });
     EXPECT_EQ(game_.State().OpenedCount, 20);
 
     // The opened case shows the kettlebell given away; the player's picture now shows its face.
-    Play({{21, Exchange(true) + Calls{"TakePlayerPicture 21"} + Opens(21, 5, "Гиря")}});
+    Play({{21, Exchange(true) + Calls{"TakePlayerPicture 21"} + Opens(21, 5)}});
     EXPECT_EQ(game_.State().PlayerSlot, 4);
     EXPECT_EQ(game_.State().CaseContents[4], 22);
     EXPECT_EQ(view_.Screen().playerFace, 13);
@@ -137,28 +143,28 @@ TEST_F(TurnSequence, ExchangeDeclinedThenTheFinalClickWinsTheOwnCase) {
     Start(Reversed, Scattered);
     Play({
         {18, Picks(18)},  // the kettlebell
-        {1, Opens(1, 22, "3000000")},
-        {2, Opens(2, 21, "1000000")},
-        {3, Opens(3, 20, "750000")},
-        {4, Offer("21983", false) + Opens(4, 19, "500000")},
-        {5, Opens(5, 18, "300000")},
-        {6, Opens(6, 17, "200000")},
-        {7, Offer("3802", false) + Opens(7, 16, "100000")},
-        {8, Opens(8, 15, "50000")},
-        {9, Opens(9, 14, "25000")},
-        {10, Offer("620", false) + Opens(10, 13, "15000")},  // 13 cases over 55
-        {11, Opens(11, 12, "10000")},
-        {12, Opens(12, 11, "5000")},
-        {13, Offer("411", false) + Opens(13, 10, "2500")},  // 10 cases over 10
-        {14, Opens(14, 9, "1000")},
-        {15, Opens(15, 8, "500")},
-        {16, Offer("15", false) + Opens(16, 7, "100")},
-        {17, Opens(17, 6, "10")},
-        {19, Opens(19, 4, "5")},
-        {20, Offer("0.01", false) + Opens(20, 3, "1")},  // -5 / 4 truncates to -1
-        {21, Opens(21, 2, "Щетка")},
-        {22, Exchange(false) + Opens(22, 1, "0.01")},
-        {-1, Wins("Гиря") + Dealt(Scattered)},
+        {1, Opens(1, 22)},
+        {2, Opens(2, 21)},
+        {3, Opens(3, 20)},
+        {4, Offer("21983", false) + Opens(4, 19)},
+        {5, Opens(5, 18)},
+        {6, Opens(6, 17)},
+        {7, Offer("3802", false) + Opens(7, 16)},
+        {8, Opens(8, 15)},
+        {9, Opens(9, 14)},
+        {10, Offer("620", false) + Opens(10, 13)},  // 13 cases over 55
+        {11, Opens(11, 12)},
+        {12, Opens(12, 11)},
+        {13, Offer("411", false) + Opens(13, 10)},  // 10 cases over 10
+        {14, Opens(14, 9)},
+        {15, Opens(15, 8)},
+        {16, Offer("15", false) + Opens(16, 7)},
+        {17, Opens(17, 6)},
+        {19, Opens(19, 4)},
+        {20, Offer("0.01", false) + Opens(20, 3)},  // -5 / 4 truncates to -1
+        {21, Opens(21, 2)},
+        {22, Exchange(false) + Opens(22, 1)},
+        {-1, Wins(golden::Prize(5)) + Dealt(Scattered)},
     });
 }
 
@@ -166,18 +172,18 @@ TEST_F(TurnSequence, AcceptedOfferEndsTheGameWithAFreshDeal) {
     Start(Scattered, Reversed);
     Play({
         {22, Picks(22)},
-        {1, Opens(1, 1, "0.01")},
-        {2, Opens(2, 2, "Щетка")},
-        {3, Opens(3, 3, "1")},
-        {4, Offer("108347", false) + Opens(4, 4, "5")},
-        {5, Opens(5, 5, "Гиря")},
-        {6, Opens(6, 6, "10")},
-        {7, Offer("108347", false) + Opens(7, 7, "100")},
-        {8, Opens(8, 8, "500")},
-        {9, Opens(9, 9, "1000")},
-        {10, Offer("108318", false) + Opens(10, 10, "2500")},
-        {11, Opens(11, 11, "5000")},
-        {12, Opens(12, 12, "10000")},
+        {1, Opens(1, 1)},
+        {2, Opens(2, 2)},
+        {3, Opens(3, 3)},
+        {4, Offer("108347", false) + Opens(4, 4)},
+        {5, Opens(5, 5)},
+        {6, Opens(6, 6)},
+        {7, Offer("108347", false) + Opens(7, 7)},
+        {8, Opens(8, 8)},
+        {9, Opens(9, 9)},
+        {10, Offer("108318", false) + Opens(10, 10)},
+        {11, Opens(11, 11)},
+        {12, Opens(12, 12)},
         {13, Offer("300000", true) + Wins("300000") + Dealt(Reversed)},
     });
     EXPECT_TRUE(game_.State().ChoosingCase);
@@ -196,7 +202,7 @@ TEST_F(TurnSequenceDeathTest, TagsNoVisiblePictureCarriesStopTheProgram) {
         EXPECT_DEATH(game_.CaseClicked(tag), "internal check failed") << "tag " << tag;
     };
     for (int tag : {PlayerCaseTag, 0, 23, -2}) expectStop(tag);  // while choosing
-    Play({{4, Picks(4)}, {1, Opens(1, 1, "0.01")}});
+    Play({{4, Picks(4)}, {1, Opens(1, 1)}});
     for (int tag : {4, 1, 0, -2, 23}) expectStop(tag);  // own slot, opened slot, no slot
 }
 #endif

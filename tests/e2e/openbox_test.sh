@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The real program under a real window manager, openbox on Xvfb: the frame at 254,97 around a client
-# area of 577 x 576 that can be neither resized nor maximised; what every window asks of any window
+# The real program under a real window manager, openbox on Xvfb: the frame at the window's place around
+# a client area that can be neither resized nor maximised; what every window asks of any window
 # manager (Motif hints without minimise or maximise, boxes transient for the main window and modal, a
 # frameless About window centred on the main window's frame); and closing as a user does, by Alt+F4
 # and by the frame's close button, with and without a question or the About window up.
 # Usage: openbox_test.sh GAME CAPTION WM-MESSAGE. With VALIMBO_SHOTS=DIR, keeps its screenshots there.
+# shellcheck disable=SC2154 # the golden_* variables come from the golden table the build makes
 set -euo pipefail
 
 game=$1
@@ -12,6 +13,10 @@ caption=$2
 wm_message=$3
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
+bank=${golden_ru[offer_caption]}
+exchange=${golden_ru[exchange_caption]}
+winnings=${golden_ru[winnings_caption]}
+about_title=${golden_ru[about_caption]}
 start_x
 start_window_manager
 # The first deal of this seed has no bearing on what is checked; it only keeps runs alike.
@@ -68,9 +73,10 @@ still_playing() {
 
 # The main window: fixed size by its hints, no minimise or maximise asked for.
 xprop -id "$main" WM_NORMAL_HINTS >"$work/hints"
-if ! grep -q "program specified minimum size: 577 by 576" "$work/hints" ||
-    ! grep -q "program specified maximum size: 577 by 576" "$work/hints"; then
-    fail "the size hints are not min = max = 577 x 576: $(cat "$work/hints")"
+read -r _ _ client_width client_height <<<"$golden_main_window"
+if ! grep -q "program specified minimum size: $client_width by $client_height" "$work/hints" ||
+    ! grep -q "program specified maximum size: $client_width by $client_height" "$work/hints"; then
+    fail "the size hints are not min = max = $client_width x $client_height: $(cat "$work/hints")"
 fi
 no_minimise_or_maximise "$main" "the main window"
 until_seen "the dealt board" dealt
@@ -91,13 +97,13 @@ fi
 # the question, answers it as Escape does.
 click_case 1
 for n in 2 3 4 5; do click_case "$n"; done
-check_box "Звонок из банка"
+check_box "$bank"
 take_shot
 keep_shot openbox-question
 click_close_button
 wm_caught_up
 xdotool key alt+F4
-until_seen "the bank question answered by Alt+F4" window_gone "Звонок из банка"
+until_seen "the bank question answered by Alt+F4" window_gone "$bank"
 still_playing "closing during a bank question"
 until_seen "case 5 opened after the question" picked_and_opened 1 2 3 4 5
 
@@ -106,24 +112,25 @@ for n in $(seq 6 22); do
     click_case "$n"
     case $n in
     8 | 11 | 14 | 17 | 20)
-        check_box "Звонок из банка"
-        answer_box "Звонок из банка" Escape
+        check_box "$bank"
+        answer_box "$bank" Escape
         ;;
     22)
-        check_box "Обмен"
-        answer_box "Обмен" Escape
+        check_box "$exchange"
+        answer_box "$exchange" Escape
         ;;
     esac
 done
 until_seen "every other case opened" picked_and_opened 1 $(seq 2 22)
-xdotool mousemove --window "$main" 271 288 click 1
-check_box "Incoming"
-answer_box "Incoming" Return
+read -r x y w h <<<"$golden_player_case_lying"
+xdotool mousemove --window "$main" $((x + w / 2)) $((y + h / 2)) click 1
+check_box "$winnings"
+answer_box "$winnings" Return
 until_seen "a new deal after the winnings" dealt
 
 # The About window: no frame, modal over the main window, centred on its frame.
 click_button 2
-about=$(window_named "Form2") || fail "no About window"
+about=$(window_named "$about_title") || fail "no About window"
 wait_for "openbox taking on the About window" framed "$about"
 [ "$(frame_extents "$about")" = "0 0 0 0" ] || fail "the About window has a frame: $(frame_extents "$about")"
 IFS=', ' read -r flags _ decorations _ < <(motif_hints "$about")
@@ -133,7 +140,7 @@ fi
 xprop -id "$about" WM_TRANSIENT_FOR | grep -q "window id # $(printf '0x%x' "$main")$" ||
     fail "the About window is not transient for the main window"
 wait_for "the About window modal" state_has "$about" _NET_WM_STATE_MODAL
-expected="$((outer_left + (outer_width - 352) / 2)) $((outer_top + (outer_height - 152) / 2)) 352 152"
+expected=$(about_place_over "$outer_left" "$outer_top" "$outer_width" "$outer_height")
 [ "$(geometry_of "$about")" = "$expected" ] ||
     fail "the About window is at $(geometry_of "$about"), not $expected (the frame $outer_left,$outer_top," \
         "$outer_width x $outer_height)"
@@ -143,15 +150,15 @@ keep_shot openbox-about
 # The main window's close button does nothing while the About window is up; its "[X]" closes it.
 click_close_button
 wm_caught_up
-xdotool mousemove --window "$about" 331 14 click 1
-until_seen "the About window closed by \"[X]\"" window_gone "Form2"
+click_in_about "$about" Label2
+until_seen "the About window closed by \"${golden_ru[about_close]}\"" window_gone "$about_title"
 still_playing "the close button with the About window up"
 
 # Alt+F4 on the About window closes it as "[X]" does, and the game goes on.
 click_button 2
-window_named "Form2" >/dev/null || fail "no About window the second time"
+window_named "$about_title" >/dev/null || fail "no About window the second time"
 xdotool key alt+F4
-until_seen "the About window closed by Alt+F4" window_gone "Form2"
+until_seen "the About window closed by Alt+F4" window_gone "$about_title"
 still_playing "Alt+F4 on the About window"
 until_seen "the board unchanged after the About window" dealt
 

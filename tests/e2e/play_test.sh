@@ -3,6 +3,7 @@
 # events: the window at its place, the dealt board, Enter on the focused "New game", a pick, openings,
 # the bank's call answered by key, "New game", an accepted offer to the winnings, and "Exit".
 # Usage: play_test.sh GAME CAPTION. With VALIMBO_SHOTS=DIR, keeps its screenshots there.
+# shellcheck disable=SC2154 # the golden_* variables come from the golden table the build makes
 set -euo pipefail
 
 game=$1
@@ -42,7 +43,7 @@ until_seen "cases 2, 12 and 22 opened" picked_and_opened 1 2 12 22
 closed 3 || fail "case 3 opened early"
 
 click_case 3
-answer_box "Звонок из банка" Escape bank
+answer_box "${golden_ru[offer_caption]}" Escape bank
 until_seen "case 3 opened after No" picked_and_opened 1 2 3 12 22
 keep_shot e2e-opened
 
@@ -55,8 +56,8 @@ click_case 5
 click_case 6
 until_seen "case 11 picked, 4 to 6 opened" picked_and_opened 11 4 5 6
 click_case 7
-answer_box "Звонок из банка" Return bank-again
-answer_box "Incoming" Return winnings
+answer_box "${golden_ru[offer_caption]}" Return bank-again
+answer_box "${golden_ru[winnings_caption]}" Return winnings
 until_seen "a new deal after the winnings" dealt
 
 exit_game

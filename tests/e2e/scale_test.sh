@@ -4,6 +4,7 @@
 # and the focus mark on a case; then "Exit". Usage: scale_test.sh GAME CAPTION. With
 # VALIMBO_SHOTS=DIR, keeps there the screenshot of the board's top-left corner as scale-2.png, and
 # the screen with the focus mark as scale-2-focus-mark.png.
+# shellcheck disable=SC2154 # the golden_* variables come from the golden table the build makes
 set -euo pipefail
 
 game=$1
@@ -12,14 +13,16 @@ scale=2
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
 start_x 2048x1536x24
-game_place="$((254 * scale)),$((97 * scale)) $((577 * scale)) x $((576 * scale))"
+read -r main_left main_top main_width main_height <<<"$golden_main_window"
+game_place="$((main_left * scale)),$((main_top * scale)) $((main_width * scale)) x $((main_height * scale))"
 start_game "$caption" env QT_SCALE_FACTOR=$scale "$game" --seed 13
 
-# The white square of a case's number, (10, 10) to (27, 27) in the case, in screen pixels.
+# The white square of a case's number, in screen pixels.
+read -r square_left square_top square_width square_height <<<"$golden_face_square"
 square() {
-    local x y shape
-    read -r x y shape < <(case_place "$1")
-    convert "$shot" -crop "$((18 * scale))x$((18 * scale))+$((left + (x + 10) * scale))+$((top + (y + 10) * scale))" \
+    local x y
+    read -r x y _ < <(case_place "$1")
+    convert "$shot" -crop "$((square_width * scale))x$((square_height * scale))+$((left + (x + square_left) * scale))+$((top + (y + square_top) * scale))" \
         +repage "$work/square-$1.png"
 }
 # Dark pixels in the square.
@@ -50,17 +53,22 @@ if [ -n "${VALIMBO_SHOTS:-}" ]; then
 fi
 
 # Shift+Tab from "New game" enters the board at case 1: its focus mark, two logical pixels wide over
-# the edge of the 46 x 32 picture, lies whole on the screen's pixels and on no other case, and the
+# the edge of the lying picture, lies whole on the screen's pixels and on no other case, and the
 # number inside it is drawn as before. (The highlight of Qt's own palette.)
 xdotool key shift+Tab
-mark=$(((46 * 32 - 42 * 28) * scale * scale))
-marked() { [ "$(colour_in 0 0 $((577 * scale)) $((544 * scale)) 'rgb(48,140,198)')" -eq "$mark" ]; }
+read -r _ _ case_width case_height <<<"${golden_cases[1]}"
+read -r _ buttons_top _ <<<"${golden_buttons[1]}"
+mark=$(((case_width * case_height - (case_width - 4) * (case_height - 4)) * scale * scale))
+marked() {
+    [ "$(colour_in 0 0 $((main_width * scale)) $((buttons_top * scale)) 'rgb(48,140,198)')" -eq "$mark" ]
+}
 until_seen "the focus mark on case 1 at scale $scale" marked
 numbered 1 || fail "case 1's number is spoilt under the focus mark"
 [ "$(finer_than_logical 1)" -gt 0 ] || fail "case 1's number under the focus mark is the 1x glyphs doubled"
 keep_shot "scale-$scale-focus-mark"
 
 # "Exit" at its place, twice as far from the corner.
-xdotool mousemove --window "$main" $(((176 + 37) * scale)) $((556 * scale)) click 1
+read -r x y w h <<<"${golden_buttons[3]}"
+xdotool mousemove --window "$main" $(((x + w / 2) * scale)) $(((y + h / 2) * scale)) click 1
 ends_cleanly_after '"Exit"'
 echo "PASS"

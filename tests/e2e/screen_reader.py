@@ -12,10 +12,11 @@ import subprocess
 import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
+import atspi  # first: it chooses the version of the Atspi bindings
+import golden
 from gi.repository import Atspi, GLib  # noqa: E402
+
+WORDS = golden.RUSSIAN
 
 STEP_SECONDS = 20  # a bound on a wait for the game's answer, not a pause
 CAPTION = sys.argv[1]
@@ -75,22 +76,16 @@ def wait_until(what, check):
 
 
 def game_frame():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        for j in range(app.get_child_count() if app else 0):
-            window = app.get_child_at_index(j)
-            if window and window.get_name() == CAPTION:
-                return window
-    return None
+    windows = (window for app in atspi.applications() for window in atspi.children(app))
+    return next((window for window in windows if window.get_name() == CAPTION), None)
 
 
 frame = wait_until("the main window on the accessibility bus", game_frame)
 if role(frame) != "frame":
     fail("the main window is a %s, not a frame" % role(frame))
 children = [frame.get_child_at_index(i) for i in range(frame.get_child_count())]
-prompt = next(c for c in children if c.get_name() == "Выбери свой чемодан")
-buttons = ("New game", "About...", "Exit")
+prompt = next(c for c in children if c.get_name() == WORDS["pick_prompt"])
+buttons = (WORDS["new_game"], WORDS["about"], WORDS["exit"])
 board = [c for c in children if c.get_role() == Atspi.Role.PUSH_BUTTON and c.get_name() not in buttons]
 if len(board) != 23:
     fail("the board has %d case buttons, not 23" % len(board))
@@ -126,7 +121,9 @@ def in_prize_board(label):
     """The prize board's entries lie in the window's left part below the top row of cases, whose
     first prizes lie left of its right edge too."""
     extents = label.get_extents(Atspi.CoordType.WINDOW)
-    return extents.x < 150 and extents.y > 60
+    left, top, _, _ = golden.BOARD_ENTRIES[1]
+    right = max(x + width for x, _, width, _ in golden.BOARD_ENTRIES[1:])
+    return left <= extents.x < right and extents.y >= top
 
 
 def alert_text(alert):
@@ -186,19 +183,19 @@ def play(declining):
         if kind == "focus":
             continue
         caption, text = obj.get_name(), alert_text(obj)
-        if caption == "Incoming":
+        if caption == WORDS["winnings_caption"]:
             winnings = text
             break
-        if caption == "Звонок из банка":
+        if caption == WORDS["offer_caption"]:
             calls.append(text)
             if not declining:
                 kind, obj = key("Return", lambda f: False, "the winnings of the accepted offer")
-                if obj.get_name() != "Incoming":
+                if obj.get_name() != WORDS["winnings_caption"]:
                     fail("Yes to the bank brought %r, not the winnings" % obj.get_name())
                 winnings = alert_text(obj)
                 break
             kind, obj = key("Escape", opened, "case %s opened after No to the bank" % pressed.get_name())
-        elif caption == "Обмен":
+        elif caption == WORDS["exchange_caption"]:
             calls.append(text)
             kind, obj = key("Return", opened, "case %s opened after the exchange" % pressed.get_name())
         else:
@@ -213,38 +210,38 @@ def play(declining):
 start = wait_until("the focus on a control", lambda: next(
     (c for c in children if has(c, Atspi.StateType.FOCUSED)), None))
 say("start     -> %s" % describe(start))
-if start.get_name() != "New game":
-    fail("the window opened with the focus on %s, not on \"New game\"" % describe(start))
+if start.get_name() != WORDS["new_game"]:
+    fail("the window opened with the focus on %s, not on %r" % (describe(start), WORDS["new_game"]))
 key("shift+Tab", on_board, "the board entered by Shift+Tab")
 
 say("# game 1: every offer declined, the exchange taken, the final click on the own case")
 calls, winnings = play(declining=True)
-offers = [c for c in calls if c.startswith("Предложение банка: ")]
-if len(offers) != 6 or calls[-1] != "Обменять чемоданы?":
+offers = [c for c in calls if c.startswith(WORDS["offer_prefix"])]
+if len(offers) != 6 or calls[-1] != WORDS["exchange_question"]:
     fail("game 1 asked %r: not the 6 offers and then the exchange" % calls)
-if not winnings.startswith("Выигрыш: "):
+if not winnings.startswith(WORDS["winnings_prefix"]):
     fail("game 1 ended with %r" % winnings)
 
 say("# game 2: the bank's first offer taken")
 key("Right", on_board, "the focus moved along the board")
 calls, winnings = play(declining=False)
-offer = calls[0][len("Предложение банка: "):]
-if len(calls) != 1 or winnings != "Выигрыш: " + offer:
+offer = calls[0][len(WORDS["offer_prefix"]):]
+if len(calls) != 1 or winnings != WORDS["winnings_prefix"] + offer:
     fail("game 2: the offer %r, the winnings %r" % (calls, winnings))
 
 say("# the About window, and back to the board")
 named = lambda text: lambda f: f.get_name() == text
-key("shift+Tab", named("Exit"), "\"Exit\" after the board")
-key("shift+Tab", named("About..."), "\"About...\" before it")
+key("shift+Tab", named(WORDS["exit"]), "\"Exit\" after the board")
+key("shift+Tab", named(WORDS["about"]), "\"About...\" before it")
 _, about = key("Return", lambda f: f.get_role() == Atspi.Role.DIALOG, "the About window with the focus on itself")
 stops = []
 for _ in range(3):
     _, stop = key("Tab", lambda f: f.get_parent().get_parent() == about, "a control of the About window")
     stops.append((role(stop), stop.get_name()))
-if stops[0] != ("push button", "[X]") or [kind for kind, _ in stops[1:]] != ["link", "link"]:
+if stops[0] != ("push button", WORDS["about_close"]) or [kind for kind, _ in stops[1:]] != ["link", "link"]:
     fail("the About window's Tab stops are %r" % stops)
-key("Tab", named("[X]"), "Tab round to \"[X]\"")
-key("space", named("About..."), "Space on \"[X]\" closing the About window")
-key("Tab", named("Exit"), "\"Exit\" after \"About...\"")
+key("Tab", named(WORDS["about_close"]), "Tab round to \"[X]\"")
+key("space", named(WORDS["about"]), "Space on \"[X]\" closing the About window")
+key("Tab", named(WORDS["exit"]), "\"Exit\" after \"About...\"")
 key("Tab", on_board, "the board after \"Exit\"")
 say("# the screen reader heard %d steps" % len(transcript))

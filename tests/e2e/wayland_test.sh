@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # The real program on Wayland (Qt's wayland platform on a headless weston), as the protocol log, the
 # accessibility bus and the compositor's screenshots show it: the main window with its caption and a
-# fixed client area of 577 x 576, drawn; a bank question and the frameless About window as children of
+# fixed client area, drawn; a bank question and the frameless About window as children of
 # it; and "Exit" ending the program with status 0, with nothing from Qt on stderr but the protocol.
 # Usage: wayland_test.sh GAME IDENTITY_SH. With VALIMBO_SHOTS=DIR, keeps its screenshots there.
+# shellcheck disable=SC2154 # the golden_* variables come from the golden table the build makes
 set -euo pipefail
 
 game=$1
 # shellcheck source=/dev/null
 source "$2"
 caption=$VALIMBO_CAPTION
-atspi=$(dirname "$0")/atspi.py
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
 start_wayland
@@ -72,20 +72,23 @@ shows() { [ "$(on_screen "$1")" -gt "$2" ]; }
 
 wait_for "the main window with its caption" titled "$caption"
 read -r main_toplevel _ main_surface < <(window_titled "$caption")
-for request in "xdg_toplevel@$main_toplevel.set_min_size(577, 576)" "xdg_toplevel@$main_toplevel.set_max_size(577, 576)"; do
+read -r _ _ main_width main_height <<<"$golden_main_window"
+for request in "xdg_toplevel@$main_toplevel.set_min_size($main_width, $main_height)" \
+    "xdg_toplevel@$main_toplevel.set_max_size($main_width, $main_height)"; do
     requested "$request" || fail "the main window did not ask $request"
 done
 wait_for "the main window drawn" drawn "$main_surface"
 size=$(/usr/bin/python3 "$atspi" size "$VALIMBO_NAME" "$caption") || fail "no main window on the accessibility bus"
-[ "$size" = "577 576" ] || fail "the main window's client area is $size, not 577 576"
+[ "$size" = "$main_width $main_height" ] || fail "the main window's client area is $size, not $main_width $main_height"
 # The pick prompt is the one pure red of the board.
-until_seen "the dealt board on the compositor's screen" shows 'rgb(255,0,0)' 200
+until_seen "the dealt board on the compositor's screen" shows "rgb(${golden_prompt_red// /,})" 200
 keep_shot wayland-main
 
 # A pick, three openings and the bank's call: a box of the main window's, answered No.
 for face in 8 15 22 1 14; do /usr/bin/python3 "$atspi" press "$VALIMBO_NAME" "$face"; done
-wait_for "the bank question" titled "Звонок из банка"
-read -r box_toplevel _ box_surface < <(window_titled "Звонок из банка")
+bank=${golden_ru[offer_caption]}
+wait_for "the bank question" titled "$bank"
+read -r box_toplevel _ box_surface < <(window_titled "$bank")
 requested "xdg_toplevel@$box_toplevel.set_parent(xdg_toplevel@$main_toplevel)" ||
     fail "the bank question is not a child of the main window"
 wait_for "the bank question drawn" drawn "$box_surface"
@@ -93,21 +96,24 @@ wait_for "the bank question drawn" drawn "$box_surface"
 wait_for "the bank question gone" requested "xdg_toplevel@$box_toplevel.destroy()"
 
 # The About window: a child of the main window without Qt's frame, so its window is its client area.
-/usr/bin/python3 "$atspi" press "$VALIMBO_NAME" "About..."
-wait_for "the About window" titled Form2
-read -r about_toplevel about_xdg about_surface < <(window_titled Form2)
+/usr/bin/python3 "$atspi" press "$VALIMBO_NAME" "${golden_ru[about]}"
+about_title=${golden_ru[about_caption]}
+wait_for "the About window" titled "$about_title"
+read -r about_toplevel about_xdg about_surface < <(window_titled "$about_title")
 requested "xdg_toplevel@$about_toplevel.set_parent(xdg_toplevel@$main_toplevel)" ||
     fail "the About window is not a child of the main window"
 wait_for "the About window drawn" drawn "$about_surface"
-requested "xdg_surface@$about_xdg.set_window_geometry(0, 0, 352, 152)" ||
-    fail "the About window's window is not its client area of 352 x 152: $(grep -F "xdg_surface@$about_xdg.set_window_geometry" "$protocol")"
+read -r _ _ about_width about_height <<<"$golden_about_window"
+requested "xdg_surface@$about_xdg.set_window_geometry(0, 0, $about_width, $about_height)" ||
+    fail "the About window's window is not its client area of $about_width x $about_height:" \
+        "$(grep -F "xdg_surface@$about_xdg.set_window_geometry" "$protocol")"
 # Its title, in navy.
-until_seen "the About window on the compositor's screen" shows 'rgb(0,0,128)' 300
+until_seen "the About window on the compositor's screen" shows "rgb(${golden_link_navy// /,})" 300
 keep_shot wayland-about
-/usr/bin/python3 "$atspi" press "$VALIMBO_NAME" "[X]"
+/usr/bin/python3 "$atspi" press "$VALIMBO_NAME" "${golden_ru[about_close]}"
 wait_for "the About window gone" requested "xdg_toplevel@$about_toplevel.destroy()"
 
-/usr/bin/python3 "$atspi" press "$VALIMBO_NAME" Exit
+/usr/bin/python3 "$atspi" press "$VALIMBO_NAME" "${golden_ru[exit]}"
 ends_cleanly_after '"Exit"'
 if grep -v '^\[' "$protocol" >"$work/messages"; then fail "the game said more than the protocol: $(cat "$work/messages")"; fi
 echo "PASS"

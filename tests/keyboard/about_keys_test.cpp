@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "AppInfo.h"
-#include "KeyboardFixture.h"
 #include "Unit2.h"
+#include "support/FormFixture.h"
 #include "support/UrlRecorder.h"
 
 namespace valimbo::test {
@@ -28,7 +28,7 @@ QImage Look(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-class AboutKeys : public KeyboardFixture {};
+class AboutKeys : public FormFixture {};
 
 TEST_F(AboutKeys, TabWalksItsLinksAndCloseMarkAndSpaceActsOnThem) {
     UrlRecorder urls;

@@ -13,10 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "KeyboardFixture.h"
 #include "core/BankOffer.h"
 #include "core/GameState.h"
 #include "core/Prizes.h"
+#include "support/FormFixture.h"
+#include "support/GoldenQt.h"
 #include "support/Language.h"
 
 namespace valimbo::test {
@@ -31,7 +32,7 @@ std::string PlaceName(int place) {
     return place == 0 ? "pl" : "Image" + std::to_string(place);
 }
 
-class Keys : public KeyboardFixture {};
+class Keys : public FormFixture {};
 
 TEST_F(Keys, TabWalksTheButtonsAndThenTheBoardAsOneStop) {
     EXPECT_EQ(Name(QApplication::focusWidget()), "Button1") << "when the window first becomes active";
@@ -61,7 +62,7 @@ TEST_F(Keys, TabWalksTheButtonsAndThenTheBoardAsOneStop) {
     EXPECT_EQ(Name(QApplication::focusWidget()), "Button3") << "Shift+Tab is Backtab";
 
     // Where it was is gone: the board is entered at its first shown case.
-    Click({22, 1});
+    Open({22, 1});
     Key(Qt::Key_Tab);
     EXPECT_EQ(Name(QApplication::focusWidget()), "Image2");
 }
@@ -74,11 +75,11 @@ struct Move {
     int to;
 };
 
-class ArrowMoves : public KeyboardFixture, public ::testing::WithParamInterface<Move> {};
+class ArrowMoves : public FormFixture, public ::testing::WithParamInterface<Move> {};
 
 TEST_P(ArrowMoves, GoAmongTheShownPictures) {
     const Move& move = GetParam();
-    for (int slot : move.clicks) Click({slot});
+    for (int slot : move.clicks) Open({slot});
     Picture(move.from).setFocus(Qt::TabFocusReason);
     ASSERT_EQ(Name(QApplication::focusWidget()), PlaceName(move.from));
     Key(move.key);
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Move{"EndToThePlayersCase", {1}, 9, Qt::Key_End, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class ActingKey : public KeyboardFixture, public ::testing::WithParamInterface<Qt::Key> {};
+class ActingKey : public FormFixture, public ::testing::WithParamInterface<Qt::Key> {};
 
 // Each press picks or opens the focused case, and the focus goes on to the nearest case still shown.
 // The bank's question comes as it does for a click, and the key that answers it lets go over the
@@ -132,7 +133,7 @@ TEST_P(ActingKey, PicksOpensAndBringsTheBanksQuestion) {
     EXPECT_EQ(Name(QApplication::focusWidget()), "Image2");
     for (int slot : {2, 3, 4}) {
         Key(key);
-        EXPECT_TRUE(PrizeLabel(form, slot).isVisible()) << slot;
+        EXPECT_TRUE(PrizeLabel(slot).isVisible()) << slot;
         EXPECT_EQ(Name(QApplication::focusWidget()), PlaceName(slot + 1));
     }
     EXPECT_EQ(form.State().OpenedCount, 3);
@@ -140,10 +141,10 @@ TEST_P(ActingKey, PicksOpensAndBringsTheBanksQuestion) {
     const QString offer = QString::fromStdString(BankOffer(form.State(), valimbo::test::Russian()));
     boxes.Expect(Qt::Key_Escape);
     Key(key);
-    EXPECT_EQ(boxes.Take(),
-              std::vector<QString>{QString::fromUtf8("Звонок из банка: Предложение банка: ") + offer});
+    EXPECT_EQ(boxes.TakeTexts(), std::vector<QString>{golden::Q(golden::Russian.offerCaption) + ": " +
+                                                      golden::Q(golden::Russian.offerPrefix) + offer});
     WaitUntilActive();
-    EXPECT_TRUE(PrizeLabel(form, 5).isVisible()) << "declined, the case is opened";
+    EXPECT_TRUE(PrizeLabel(5).isVisible()) << "declined, the case is opened";
     EXPECT_EQ(form.State().OpenedCount, 4);
     EXPECT_EQ(Name(QApplication::focusWidget()), "Image6");
 
@@ -154,7 +155,7 @@ TEST_P(ActingKey, PicksOpensAndBringsTheBanksQuestion) {
     boxes.Expect(Qt::Key_Return);
     boxes.Expect(Qt::Key_Return);
     Key(key);
-    ASSERT_EQ(boxes.Take().size(), 2u) << "the question and the winnings";
+    ASSERT_EQ(boxes.TakeTexts().size(), 2u) << "the question and the winnings";
     WaitUntilActive();
     EXPECT_TRUE(form.State().ChoosingCase);
     EXPECT_EQ(Name(QApplication::focusWidget()), "Image8") << "the case that asked, shown again by the deal";
@@ -191,10 +192,10 @@ TEST_F(Keys, TheFocusStaysOnTheBoardWhenItsCaseIsHidden) {
     CasePicture(form, 7).setFocus(Qt::TabFocusReason);
     Key(Qt::Key_Space);
     EXPECT_EQ(Name(QApplication::focusWidget()), "Image8") << "a pick; of two as near, the one further along";
-    Click({8});
+    Open({8});
     EXPECT_EQ(Name(QApplication::focusWidget()), "Image9") << "an opening by the mouse";
     CasePicture(form, 11).setFocus(Qt::TabFocusReason);
-    Click({10, 11});
+    Open({10, 11});
     EXPECT_EQ(Name(QApplication::focusWidget()), "Image12") << "round the corner";
 
     // Opened by the keyboard, every case but the player's: the focus ends on it.
@@ -219,8 +220,9 @@ TEST_F(Keys, TheFocusStaysOnTheBoardWhenItsCaseIsHidden) {
     // The final press: the winnings, and the deal sweeps the player's case away.
     boxes.Expect(Qt::Key_Return);
     Key(Qt::Key_Space);
-    EXPECT_EQ(boxes.Take().back(), QString::fromUtf8("Incoming: Выигрыш: ") +
-                                       QString::fromStdString(PrizeWords(7, valimbo::test::Russian())));
+    EXPECT_EQ(boxes.TakeTexts().back(), golden::Q(golden::Russian.winningsCaption) + ": " +
+                                            golden::Q(golden::Russian.winningsPrefix) +
+                                            golden::Q(golden::Prize(7)));
     WaitUntilActive();
     EXPECT_TRUE(form.State().ChoosingCase);
     EXPECT_EQ(Name(QApplication::focusWidget()), "Image6") << "the new deal's case nearest the player's";
@@ -229,17 +231,17 @@ TEST_F(Keys, TheFocusStaysOnTheBoardWhenItsCaseIsHidden) {
 // "New game" hides the player's case. Clicked, the button takes the focus, as it did before; pressed
 // by a screen reader, the focus stays on the board.
 TEST_F(Keys, NewGameLeavesTheFocusOnTheButtonItsClickGaveItOrOnTheBoard) {
-    Click({4});
+    Open({4});
     PlayerCase(form).setFocus(Qt::TabFocusReason);
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, Button(form, 1).geometry().center());
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, Button(1).geometry().center());
     EXPECT_TRUE(form.State().ChoosingCase);
     EXPECT_EQ(Name(QApplication::focusWidget()), "Button1");
     Key(Qt::Key_Backtab);
     EXPECT_EQ(Name(QApplication::focusWidget()), "Image1") << "where it was on the board is hidden";
 
-    Click({4});
+    Open({4});
     PlayerCase(form).setFocus(Qt::TabFocusReason);
-    QAccessible::queryAccessibleInterface(&Button(form, 1))
+    QAccessible::queryAccessibleInterface(&Button(1))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.State().ChoosingCase; }));
@@ -250,14 +252,14 @@ TEST_F(Keys, NewGameLeavesTheFocusOnTheButtonItsClickGaveItOrOnTheBoard) {
 // The cases are no focus controls to the mouse: a click leaves the focus where it was, and Return
 // then still presses the focused button.
 TEST_F(Keys, AMouseClickLeavesTheFocusWhereItWas) {
-    Click({5, 6});
+    Open({5, 6});
     EXPECT_EQ(Name(QApplication::focusWidget()), "Button1");
     Key(Qt::Key_Return);
     EXPECT_TRUE(form.State().ChoosingCase) << "Return pressed \"New game\"";
     EXPECT_TRUE(CasePicture(form, 5).isVisible());
 
     CasePicture(form, 9).setFocus(Qt::TabFocusReason);
-    Click({3, 14});
+    Open({3, 14});
     EXPECT_EQ(Name(QApplication::focusWidget()), "Image9");
 }
 

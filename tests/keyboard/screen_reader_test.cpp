@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "AppInfo.h"
-#include "KeyboardFixture.h"
 #include "Unit2.h"
 #include "core/Prizes.h"
+#include "support/FormFixture.h"
+#include "support/GoldenQt.h"
 #include "support/Language.h"
 
 namespace valimbo::test {
@@ -25,12 +25,12 @@ QAccessibleInterface& Accessible(QObject& object) {
     return *iface;
 }
 
-using ScreenReader = KeyboardFixture;
+using ScreenReader = FormFixture;
 
 TEST_F(ScreenReader, TheMainWindowIsAWindowNamedByItsCaption) {
     QAccessibleInterface& window = Accessible(form);
     EXPECT_EQ(window.role(), QAccessible::Window);
-    EXPECT_EQ(window.text(QAccessible::Name), QString::fromUtf8(Caption));
+    EXPECT_EQ(window.text(QAccessible::Name), golden::Q(golden::Caption()));
     EXPECT_TRUE(window.state().active);
 }
 
@@ -61,18 +61,18 @@ TEST_F(ScreenReader, EachMoveFocusesACaseNamedByItsNumber) {
     QAccessibleInterface& own = Accessible(PlayerCase(form));
     EXPECT_EQ(own.role(), QAccessible::Button);
     EXPECT_EQ(own.text(QAccessible::Name), "21") << "the picked case's number goes with it";
-    EXPECT_EQ(own.text(QAccessible::Description), QString::fromUtf8("твой чемодан"));
+    EXPECT_EQ(own.text(QAccessible::Description), golden::Q(golden::Russian.playerCaseDescription));
 }
 
 // An opened case is read as its prize in its place; the case and the prize's board entry are gone.
 TEST_F(ScreenReader, HiddenPicturesAndEntriesAreNotShowing) {
-    Click({1, 9});
+    Open({1, 9});
     EXPECT_TRUE(Accessible(CasePicture(form, 1)).state().invisible);
     EXPECT_TRUE(Accessible(CasePicture(form, 9)).state().invisible);
     EXPECT_FALSE(Accessible(CasePicture(form, 10)).state().invisible);
-    QAccessibleInterface& prize = Accessible(PrizeLabel(form, 9));
+    QAccessibleInterface& prize = Accessible(PrizeLabel(9));
     EXPECT_FALSE(prize.state().invisible);
-    EXPECT_EQ(prize.text(QAccessible::Name), QString::fromStdString(PrizeWords(9, valimbo::test::Russian())));
+    EXPECT_EQ(prize.text(QAccessible::Name), golden::Q(golden::Prize(9)));
     EXPECT_TRUE(Accessible(BoardEntry(form, 9)).state().invisible);
     EXPECT_FALSE(Accessible(BoardEntry(form, 8)).state().invisible);
     EXPECT_FALSE(Accessible(BoardEntry(form, 8)).state().focusable) << "the board's texts take no focus";
@@ -86,7 +86,7 @@ TEST_F(ScreenReader, TheAboutWindowsStopsAreAButtonAndTwoLinks) {
         return Accessible(*about.findChild<QWidget*>(name));
     };
     EXPECT_EQ(control("Label2").role(), QAccessible::Button);
-    EXPECT_EQ(control("Label2").text(QAccessible::Name), "[X]");
+    EXPECT_EQ(control("Label2").text(QAccessible::Name), golden::Q(golden::Russian.aboutClose));
     for (const char* link : {"ZavriURLLabel1", "ZavriURLLabel2"})
         EXPECT_EQ(control(link).role(), QAccessible::Link);
     for (const char* stop : {"Label2", "ZavriURLLabel1", "ZavriURLLabel2"}) {

@@ -8,6 +8,7 @@
 # the close box. The links go to an opener that fails. Then: the links with no opener at all, and the
 # close box while a modal window is up.
 # Usage: play_on_x.sh GAME CAPTION WM-MESSAGE. VALIMBO_SEED replays another run.
+# shellcheck disable=SC2154 # the golden_* variables come from the golden table the build makes
 set -euo pipefail
 
 game=$1
@@ -43,8 +44,14 @@ EOF
 chmod +x "$work/failing/xdg-open"
 : >"$work/opened"
 
-boxes='Звонок из банка|Обмен|Incoming'
-modal_pattern="^($boxes|Form2)\$"
+bank=${golden_ru[offer_caption]}
+about_title=${golden_ru[about_caption]}
+modal_titles=("$bank" "${golden_ru[exchange_caption]}" "${golden_ru[winnings_caption]}" "$about_title")
+read -r _ _ main_width main_height <<<"$golden_main_window"
+read -r _ _ about_width about_height <<<"$golden_about_window"
+read -r _ buttons_top _ <<<"${golden_buttons[1]}"
+# The prize board: from the first entry's top-left to the last one's bottom-right.
+board_box=$(awk '{print $1, $2, $7 + $5 - $1, $8 + $6 - $2}' <<<"${golden_board_entries[1]} ${golden_board_entries[22]}")
 
 # Starts the game with PATH=$1 and waits for its window. Its deals come from the player's seed, so
 # that a replay deals the same games too.
@@ -71,7 +78,7 @@ check() {
     local id name
     while read -r id name; do
         [ -z "$id" ] && continue
-        [[ "$name" =~ $modal_pattern ]] || fail "an unexpected window: \"$name\""
+        printf '%s\n' "${modal_titles[@]}" | grep -qxF -- "$name" || fail "an unexpected window: \"$name\""
     done < <(others)
     return 0
 }
@@ -80,21 +87,26 @@ modal() { others | awk '{print $1; exit}'; }
 
 keys=(Tab shift+Tab Left Right Up Down Home End Return KP_Enter space Escape)
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click "${@:4}" 1; }
-# Sets px and py to a random point of slot n's case (0: the player's case). Drawn here, not in a
-# subshell, which bash would seed anew, so that a seed replays the same points.
-slot_point() {
-    local slot=$1 x y
-    if [ "$slot" -eq 0 ]; then x=248 y=272
-    elif [ "$slot" -le 11 ]; then x=$((8 + 48 * (slot - 1))) y=8
-    else x=536 y=$((44 + 48 * (slot - 12))); fi
-    px=$((x + 4 + RANDOM % 24))
-    py=$((y + 4 + RANDOM % 24))
+# Sets px and py to a random point of the box "left top width height", MARGIN pixels inside its edges.
+# Drawn here, not in a subshell, which bash would seed anew, so that a seed replays the same points.
+point_in() {
+    local x y w h
+    read -r x y w h <<<"$1"
+    px=$((x + $2 + RANDOM % (w - 2 * $2)))
+    py=$((y + $2 + RANDOM % (h - 2 * $2)))
 }
-# Clicks slot n's case, with click's further options, or the button at this left edge.
+# The same for slot n's case (0: the player's case).
+slot_point() {
+    if [ "$1" -eq 0 ]; then point_in "$golden_player_case_lying" 4; else point_in "${golden_cases[$1]}" 4; fi
+}
+# Clicks slot n's case, with click's further options; or button n (1 "New game", 2 "About...", 3 "Exit").
 click_slot() { slot_point "$1"; click_at "$main" "$px" "$py" "${@:2}"; }
-click_button_at() {
-    local x=$((RANDOM % 60 + $1 + 8))
-    click_at "$main" "$x" $((548 + RANDOM % 17))
+click_button_at() { point_in "${golden_buttons[$1]}" 4; click_at "$main" "$px" "$py"; }
+# Clicks a random point of the first pixels of a link's text (the label is as wide as its text).
+click_link() {
+    local x y
+    read -r x y _ <<<"${golden_about_controls[$2]}"
+    click_at "$1" $((x + RANDOM % 60)) $((y + RANDOM % 12))
 }
 
 # "New game" must deal a board that the screen shows, once the game has dealt with the click. Gives up
@@ -102,7 +114,7 @@ click_button_at() {
 dealt_or_modal() { [ -n "$(modal)" ] || { take_shot && dealt; }; }
 ping() {
     note "ping: New game"
-    click_button_at 8
+    click_button_at 1
     caught_up || fail "the game ended after \"New game\""
     wait_for "a dealt board after \"New game\": the game does not respond" dealt_or_modal
     [ -n "$(modal)" ] || pings=$((pings + 1))
@@ -111,15 +123,15 @@ ping() {
 answer_modal() {
     local id=$1 name
     name=$(xdotool getwindowname "$id" 2>/dev/null) || return 0
-    if [ "$name" = Form2 ]; then
+    if [ "$name" = "$about_title" ]; then
         case $((RANDOM % 8)) in
-        0) note "about: link"; click_at "$id" $((100 + RANDOM % 90)) $((100 + RANDOM % 12)); links=$((links + 1)) ;;
-        1) note "about: mail link"; click_at "$id" $((100 + RANDOM % 60)) $((117 + RANDOM % 12)); links=$((links + 1)) ;;
-        2) note "about: click"; click_at "$id" $((RANDOM % 300)) $((30 + RANDOM % 120)) ;;
+        0) note "about: link"; click_link "$id" ZavriURLLabel1; links=$((links + 1)) ;;
+        1) note "about: mail link"; click_link "$id" ZavriURLLabel2; links=$((links + 1)) ;;
+        2) note "about: click"; click_at "$id" $((RANDOM % about_width)) $((RANDOM % about_height)) ;;
         3) key=${keys[RANDOM % ${#keys[@]}]}; note "about: key $key"; xdotool key "$key" ;;
         4) note "about: click the main window behind"; click_slot $((RANDOM % 23)) ;;
         5) note "about: the main window's close box"; "$wm_message" "$main" close; refused=$((refused + 1)) ;;
-        *) note "about: [X]"; click_at "$id" $((316 + RANDOM % 30)) $((5 + RANDOM % 18)); abouts=$((abouts + 1)) ;;
+        *) note "about: [X]"; point_in "${golden_about_controls[Label2]}" 4; click_at "$id" "$px" "$py"; abouts=$((abouts + 1)) ;;
         esac
         return 0
     fi
@@ -141,7 +153,11 @@ answer_modal() {
 
 # One event at the top level. Returns 1 when it was "Exit" or the close box, 2 when it could have pressed
 # "Exit" otherwise: a click on it, or a key while it may have the focus.
-on_exit() { [ "$1" -ge 176 ] && [ "$1" -lt 251 ] && [ "$2" -ge 544 ] && [ "$2" -lt 569 ]; }
+on_exit() {
+    local x y w h
+    read -r x y w h <<<"${golden_buttons[3]}"
+    (($1 >= x && $1 < x + w && $2 >= y && $2 < y + h))
+}
 top_event() {
     local r=$((RANDOM % 100)) x y
     if [ "$r" -lt 42 ]; then
@@ -149,23 +165,23 @@ top_event() {
     elif [ "$r" -lt 50 ]; then
         note "double-click case"; click_slot $((RANDOM % 23)) --repeat 2 --delay 80
     elif [ "$r" -lt 64 ]; then
-        x=$((RANDOM % 577)) y=$((RANDOM % 576))
+        x=$((RANDOM % main_width)) y=$((RANDOM % main_height))
         note "click anywhere $x,$y"; click_at "$main" "$x" "$y"
         on_exit "$x" "$y" && return 2
     elif [ "$r" -lt 72 ]; then
-        note "click the board"; click_at "$main" $((9 + RANDOM % 136)) $((76 + RANDOM % 176))
+        note "click the board"; point_in "$board_box" 0; click_at "$main" "$px" "$py"
     elif [ "$r" -lt 82 ]; then
         key=${keys[RANDOM % ${#keys[@]}]}
         note "key $key"; xdotool key "$key"
         case $key in Return | KP_Enter | space) return 2 ;; esac
     elif [ "$r" -lt 88 ]; then
-        note "New game"; click_button_at 8
+        note "New game"; click_button_at 1
     elif [ "$r" -lt 93 ]; then
-        note "About..."; click_button_at 88
+        note "About..."; click_button_at 2
     elif [ "$r" -lt 96 ]; then
         ping
     elif [ "$r" -lt 97 ]; then
-        note "Exit"; click_button_at 176
+        note "Exit"; click_button_at 3
         return 1
     elif [ "$r" -lt 98 ]; then
         note "close box"; "$wm_message" "$main" close
@@ -221,7 +237,7 @@ for ((try = 0; try < 200; ++try)); do
 done
 [ -z "$(modal)" ] || fail "a modal window does not go away"
 ping
-click_button_at 176
+click_button_at 3
 exited_cleanly "\"Exit\""
 [ "$links" -eq 0 ] || grep -q . "$work/opened" || fail "no link click reached the opener"
 echo "random play on X: seed $seed, $events events in $sessions runs of the game, $answers answers to boxes," \
@@ -246,26 +262,27 @@ for opener in failing none; do
     trail=("links with opener: $opener")
     until_seen "the dealt board ($opener opener)" dealt
     cp "$shot" "$work/before.png"
-    click_button_at 88
-    about=$(window_named Form2) || fail "no About window"
-    click_at "$about" 150 106
-    click_at "$about" 130 123
+    click_button_at 2
+    about=$(window_named "$about_title") || fail "no About window"
+    click_in_about "$about" ZavriURLLabel1
+    click_in_about "$about" ZavriURLLabel2
     wait_for "both links handed on ($opener opener)" links_handled "$opener"
     caught_up || fail "the game ended after the link clicks ($opener opener)"
     [ "$(others | wc -l)" -eq 1 ] || fail "a window came with the link clicks ($opener opener): $(others)"
-    click_at "$about" 331 14
+    click_in_about "$about" Label2
     wait_for "the About window closed by [X]" no_others
     until_seen "the dealt board after the About window ($opener opener)" dealt
     # The board above the buttons, whose focus the click on "About..." moved.
     for image in before shot; do
-        convert "$work/$image.png" -crop "577x540+$left+$top" +repage "$work/$image-board.png"
+        convert "$work/$image.png" -crop "${main_width}x$((buttons_top - 4))+$left+$top" +repage "$work/$image-board.png"
     done
     [ "$(compare -metric AE "$work/before-board.png" "$work/shot-board.png" null: 2>&1)" = 0 ] ||
         fail "the board changed ($opener opener)"
     "$wm_message" "$main" close
     if [ "$opener" = failing ]; then
         exited_cleanly "the close box"
-        if ! grep -qx 'http://.*' "$work/opened" || ! grep -qx 'mailto:.*?Subject=%22Valimbo%22' "$work/opened"; then
+        # The opener gets the mail address with the subject's quotes encoded.
+        if ! grep -qxF "$golden_web_url" "$work/opened" || ! grep -qxF "${golden_mail_url//\"/%22}" "$work/opened"; then
             fail "the opener was not handed both links: $(cat "$work/opened")"
         fi
     else
@@ -283,18 +300,18 @@ done
 start "$work/failing"
 trail=("close box while a modal window is up")
 for n in 1 2 3 4 5; do click_slot "$n"; done
-box=$(window_named 'Звонок из банка') || fail "no bank call"
+box=$(window_named "$bank") || fail "no bank call"
 "$wm_message" "$main" close
 caught_up || fail "the game ended on the close box during the bank's call"
 [ "$(others | awk '{print $1}')" = "$box" ] || fail "the close box was not refused during the bank's call"
 xdotool key Escape
 wait_for "the bank's call closed by Escape" no_others
-click_button_at 88
-about=$(window_named Form2) || fail "no About window"
+click_button_at 2
+about=$(window_named "$about_title") || fail "no About window"
 "$wm_message" "$main" close
 caught_up || fail "the game ended on the close box over the About window"
 [ "$(others | awk '{print $1}')" = "$about" ] || fail "the close box was not refused over the About window"
-click_at "$about" 331 14
+click_in_about "$about" Label2
 wait_for "the About window closed by [X]" no_others
 "$wm_message" "$main" close
 exited_cleanly "the close box"

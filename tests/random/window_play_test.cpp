@@ -28,7 +28,6 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
-#include "ZavriURLLabel.h"
 #include "core/BankOffer.h"
 #include "core/GameState.h"
 #include "core/Prizes.h"
@@ -36,13 +35,23 @@
 #include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/Picture.h"
+#include "platform/ZavriURLLabel.h"
 #include "support/BoardRules.h"
+#include "support/GoldenQt.h"
 #include "support/Language.h"
 #include "support/MainWindowControls.h"
 #include "support/ModalScript.h"
 #include "support/UrlRecorder.h"
 
 namespace {
+
+const valimbo::golden::Words& Words = valimbo::golden::Russian;
+const QString OfferCaption = valimbo::golden::Q(Words.offerCaption);
+const QString OfferPrefix = valimbo::golden::Q(Words.offerPrefix);
+const QString ExchangeCaption = valimbo::golden::Q(Words.exchangeCaption);
+const QString ExchangeQuestion = valimbo::golden::Q(Words.exchangeQuestion);
+const QString WinningsCaption = valimbo::golden::Q(Words.winningsCaption);
+const QString WinningsPrefix = valimbo::golden::Q(Words.winningsPrefix);
 
 using valimbo::CaseCount;
 using valimbo::GameState;
@@ -202,6 +211,8 @@ std::string Player::Report() const {
 // Each session is a run of the program: a new window, played inside the application's own loop, which
 // ends when the window closes (or the player has played enough).
 void Player::Run() {
+    // As in the program: the loop ends when the last window closes.
+    QApplication::setQuitOnLastWindowClosed(true);
     while (!Failed() && !Enough()) {
         StartSession();
         QTimer::singleShot(0, this, [this] { PlaySession(); });
@@ -399,19 +410,19 @@ void Player::CheckEvent(const GameState& before, const std::vector<Answer>& answ
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const Answer& a = answers[i];
         const bool last = i + 1 == answers.size();
-        if (a.caption == QString::fromUtf8("Звонок из банка")) {
+        if (a.caption == OfferCaption) {
             // An accepted offer is what the winnings say; a declined one ends nothing.
-            const QString offer = a.text.mid(QString::fromUtf8("Предложение банка: ").size());
-            const bool winningsNext = !last && answers[i + 1].caption == "Incoming";
+            const QString offer = a.text.mid(OfferPrefix.size());
+            const bool winningsNext = !last && answers[i + 1].caption == WinningsCaption;
             if (a.yes != winningsNext)
                 Fail("the bank's offer was answered " + std::string(a.yes ? "Yes" : "No") +
                      (winningsNext ? ", and the game ended" : ", and the game went on"));
             figures_.offersTaken += winningsNext;
-            if (winningsNext && answers[i + 1].text != QString::fromUtf8("Выигрыш: ") + offer) {
+            if (winningsNext && answers[i + 1].text != WinningsPrefix + offer) {
                 Fail("the winnings are not the accepted offer");
             }
         }
-        if (a.caption == QString::fromUtf8("Обмен")) {
+        if (a.caption == ExchangeCaption) {
             const bool swapped = s.CaseContents[before.PlayerSlot] != before.CaseContents[before.PlayerSlot];
             if (a.yes != swapped)
                 Fail("the exchange was answered " + std::string(a.yes ? "Yes" : "No") +
@@ -517,16 +528,16 @@ void Player::AnswerBox(QMessageBox& box) {
     if (box.parentWidget() != form_.get() || !box.isModal())
         Fail("the box is not the main window's modal box");
     const QString offer = QString::fromStdString(valimbo::BankOffer(s, valimbo::test::Russian()));
-    if (caption == QString::fromUtf8("Звонок из банка")) {
+    if (caption == OfferCaption) {
         ++figures_.bankCalls;
-        if (box.text() != QString::fromUtf8("Предложение банка: ") + offer) Fail("the bank's offer");
-    } else if (caption == QString::fromUtf8("Обмен")) {
+        if (box.text() != OfferPrefix + offer) Fail("the bank's offer");
+    } else if (caption == ExchangeCaption) {
         ++figures_.exchangeQuestions;
-        if (box.text() != QString::fromUtf8("Обменять чемоданы?")) Fail("the exchange question");
-    } else if (caption == "Incoming") {
+        if (box.text() != ExchangeQuestion) Fail("the exchange question");
+    } else if (caption == WinningsCaption) {
         ++figures_.winnings;
         figures_.finalClicks += s.OpenedCount == CaseCount - 1;
-        if (box.text() != QString::fromUtf8("Выигрыш: ") + offer) Fail("the winnings");
+        if (box.text() != WinningsPrefix + offer) Fail("the winnings");
     } else {
         Fail("a box nobody asked for");
     }

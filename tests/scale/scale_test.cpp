@@ -24,6 +24,7 @@
 #include "platform/Lookup.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
+#include "support/GoldenQt.h"
 #include "support/Language.h"
 #include "support/MainWindowControls.h"
 
@@ -32,10 +33,10 @@ namespace {
 
 using ui::TImage;
 
-const QRgb Cream = qRgb(255, 251, 240);
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb Face = qRgb(253, 253, 253);
+const QRgb Cream = golden::Q(golden::Cream).rgb();
+const QRgb White = golden::Q(golden::White).rgb();
+const QRgb Black = golden::Q(golden::Black).rgb();
+const QRgb Face = golden::Q(golden::CaseFace).rgb();
 
 bool Dark(QRgb pixel) {
     return QColor(pixel).value() < 128;
@@ -83,7 +84,8 @@ QFontMetrics DigitMetrics(qreal scale) {
     QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
     device.setDevicePixelRatio(scale);
     QPainter painter(&device);
-    QFont digits = valimbo::ui::ToQt(valimbo::table::Font{"Arial", 11, true});
+    const golden::Font f = golden::FaceFont;
+    QFont digits = valimbo::ui::ToQt(valimbo::table::Font{f.family, f.pixelSize, f.bold});
     digits.setStyleStrategy(QFont::NoFontMerging);
     painter.setFont(digits);
     return painter.fontMetrics();
@@ -162,8 +164,8 @@ void ExpectCaseDrawnAtItsPlaces(const QImage& screen, const QRect& under, QSize 
 
     // The white square (10, 10) to (27, 27), to the screen pixel: a screen pixel that its edge
     // crosses may go either way.
-    const QRect square = Within(QRect(10, 10, 18, 18), scale);
-    const QRect touched = Scaled(QRect(10, 10, 18, 18), scale);
+    const QRect square = Within(golden::Rect(golden::FaceSquare), scale);
+    const QRect touched = Scaled(golden::Rect(golden::FaceSquare), scale);
     for (const int along : {square.top(), square.bottom()}) {  // rows the number's ink never reaches
         EXPECT_EQ(at({square.left(), along}), White) << "row " << along;
         EXPECT_NE(at({touched.left() - 1, along}), White) << "row " << along;
@@ -253,20 +255,22 @@ TEST_F(ScaledBoard, FaceNumbersFollowTheRuleAtTheScreensPixels) {
         TImage& image = Image(face.slot);
         QImage plain(image.Picture().size(), QImage::Format_RGB32);
         plain.fill(green);
-        plain.setPixel(0, plain.height() - 1, qRgb(255, 0, 255));
+        plain.setPixel(0, plain.height() - 1, golden::Q(golden::KeyMagenta).rgb());
         image.SetPicture(plain);
 
         form.PaintFaceNumber(face.slot, face.number);
 
         const bool horizontal = face.slot <= 11;
         const int width = metrics.horizontalAdvance(QString::number(face.number));
-        const QRect cell((horizontal ? 23 : 16) - width / 2, horizontal ? 10 : 15, width, metrics.height());
+        const int middle = horizontal ? golden::LyingFaceMiddle : golden::StandingFaceMiddle;
+        const QRect cell(middle - width / 2, horizontal ? golden::LyingFaceTop : golden::StandingFaceTop,
+                         width, metrics.height());
         // An edge that crosses a screen pixel may go either way, and the text's own cell at the
         // finer grain may end a screen pixel off its width in logical pixels.
         const QRect outer = Scaled(cell, scale).adjusted(-1, -1, 1, 1);
         const QRect inner = Within(cell, scale);
-        const QRect square = Within(QRect(10, 10, 18, 18), scale);
-        const QRect squareReach = Scaled(QRect(10, 10, 18, 18), scale);
+        const QRect square = Within(golden::Rect(golden::FaceSquare), scale);
+        const QRect squareReach = Scaled(golden::Rect(golden::FaceSquare), scale);
         const QImage painted = image.PictureAt(scale);
         ASSERT_EQ(painted.size(), Under(image).size());
         QRect ink;
@@ -287,7 +291,7 @@ TEST_F(ScaledBoard, FaceNumbersFollowTheRuleAtTheScreensPixels) {
         EXPECT_EQ(unpaintedInside, 0);
         EXPECT_TRUE(outer.contains(ink))
             << "ink " << ink.x() << ',' << ink.y() << ' ' << ink.width() << 'x' << ink.height();
-        EXPECT_NEAR((ink.left() + ink.right() + 1) / 2.0, (horizontal ? 23 : 16) * scale, 1.5 * scale);
+        EXPECT_NEAR((ink.left() + ink.right() + 1) / 2.0, middle * scale, 1.5 * scale);
         EXPECT_NEAR(ink.bottom() + 1, (cell.top() + metrics.ascent()) * scale, 1) << "on the baseline";
 
         // An enlargement of the 1x picture copies its colours, and at a whole scale gives all the
@@ -331,7 +335,7 @@ TEST_F(ScaledBoard, ThePlayersCaseCarriesThePickAtTheScreensPixels) {
     Click(Button(form, 1));
     Click(Image(15));
     ASSERT_TRUE(Pl().isVisible());
-    EXPECT_EQ(Pl().geometry(), QRect(248, 272, 32, 46));
+    EXPECT_EQ(Pl().geometry(), golden::Rect(golden::PlayerCaseStanding));
     const QImage upright = Image(15).PictureAt(scale);
     EXPECT_EQ(Pl().PictureAt(scale), upright);
     EXPECT_EQ(Differing(Screen(), Under(Pl()), upright), 0);
@@ -386,7 +390,7 @@ TEST(ScreenChange, RepaintsTheCasesAtTheNewScale) {
 
     TwisterRandom random(7);
     TForm1 form(random, valimbo::test::Russian());
-    form.move((*plain)->geometry().topLeft() + QPoint(254, 97));
+    form.move((*plain)->geometry().topLeft() + golden::TopLeft(golden::MainWindow));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_EQ(form.screen(), *plain);
@@ -401,7 +405,7 @@ TEST(ScreenChange, RepaintsTheCasesAtTheNewScale) {
     form.PaintFaceNumber(2, number);
     const QImage before = image.Picture();
 
-    form.move((*dense)->geometry().topLeft() + QPoint(254, 97));
+    form.move((*dense)->geometry().topLeft() + golden::TopLeft(golden::MainWindow));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.screen() == *dense; }));
     // The window repaints as it changes screens. Offscreen, the platform gives back the first
     // 577 x 576 of its pixels, which hold the case.

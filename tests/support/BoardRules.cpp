@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/BoardView.h"
-#include "support/Language.h"
+#include "support/Golden.h"
 
 namespace valimbo::test {
 
@@ -67,10 +67,10 @@ std::string BoardViolation(const GameState& s, const ScreenModel& screen) {
         if (opened) labelTexts.push_back(*screen.prizeLabels[n]);
         const std::optional<std::string>& entry = screen.boardEntries[n];
         if (entry.has_value() != inPlay[n]) return "board entry " + number + Shown(entry.has_value());
-        if (inPlay[n] && *entry != PrizeWords(n, valimbo::test::Russian())) {
+        if (inPlay[n] && *entry != golden::Prize(n)) {
             return "board entry " + number + " shows \"" + *entry + "\"";
         }
-        if (!inPlay[n]) leftBoard.push_back(PrizeWords(n, valimbo::test::Russian()));
+        if (!inPlay[n]) leftBoard.push_back(golden::Prize(n));
     }
     std::sort(labelTexts.begin(), labelTexts.end());
     std::sort(leftBoard.begin(), leftBoard.end());
@@ -122,7 +122,7 @@ std::string BoardHistory::Check(const GameState& s, const ScreenModel& screen) c
         if (s.CaseContents[n] != 0) continue;
         const std::string number = std::to_string(n);
         if (shownPrize_[n] == 0) return "case " + number + " is open, but no event opened it";
-        if (screen.prizeLabels[n] != PrizeWords(shownPrize_[n], valimbo::test::Russian())) {
+        if (screen.prizeLabels[n] != golden::Prize(shownPrize_[n])) {
             return "prize label " + number + " shows \"" + screen.prizeLabels[n].value_or("") +
                    "\", not the prize its case held";
         }

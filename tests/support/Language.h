@@ -1,4 +1,4 @@
-// The interface's language that a test plays in: the game as designed, in Russian, unless the test
+// The interface's language that a test plays in: the game's own, Russian, unless the test
 // is about another.
 #pragma once
 

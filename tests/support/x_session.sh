@@ -4,14 +4,21 @@
 # screen or the game answers, and where the main window's controls lie; or a Wayland compositor instead
 # of the X server. start_x (or start_wayland) first; everything started here ends with the script,
 # however it ends.
+# shellcheck disable=SC2154 # the golden_* variables come from the golden table the build makes
+
+# What the player should see: texts, boxes and colours, as the tests expect them (golden_* below).
+# shellcheck source=/dev/null
+source "${VALIMBO_GOLDEN_SH:?the golden table for scripts, which the build makes}"
 
 work=$(mktemp -d /tmp/valimbo-x.XXXXXX)
+# The tests' one client of the accessibility bus.
+atspi=$(cd "$(dirname "${BASH_SOURCE[0]}")/../e2e" && pwd)/atspi.py
 player=""
 watchdog=""
 window_manager=""
 # The outer top-left corner of the main window (its frame's, under a window manager) and the size of its
 # client area, as start_game expects them; a caller that moves or scales the window sets its own.
-game_place="254,97 577 x 576"
+read -r game_place < <(awk '{print $1 "," $2 " " $3 " x " $4}' <<<"$golden_main_window")
 # The servers and daemons of the session, newest last; the watchdog reads them from the file too.
 session_pids=()
 
@@ -38,17 +45,8 @@ keep_with_session() {
     echo "$1" >>"$work/session.pids"
 }
 
-# Runs the check until it succeeds, 200 times 50 ms apart at most, else fails the script with what it
-# waited for.
-wait_for() {
-    local what=$1 try
-    shift
-    for ((try = 0; try < 200; ++try)); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    fail "never saw: $what"
-}
+# shellcheck source=wait.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
 # A runtime directory of the script's own, as Qt wants one.
 private_runtime_dir() {
@@ -140,7 +138,7 @@ start_accessibility_bus() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately </dev/null >"$work/at-spi.log" 2>&1 &
     keep_with_session $!
     wait_for "the accessibility bus on the session bus" accessibility_bus_owned
-    timeout 10 /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0)' >>"$work/at-spi.log" 2>&1 ||
+    timeout 10 /usr/bin/python3 "$atspi" apps >>"$work/at-spi.log" 2>&1 ||
         fail "the accessibility registry does not answer: $(cat "$work/at-spi.log")"
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
@@ -201,9 +199,11 @@ colour_in() {
         -fill white -opaque "$5" -format '%[fx:round(mean*w*h)]' info:
 }
 
-# Where slot n's case lies in the window, and its shape.
+# Where slot n's case lies in the window, and its shape: h lying, v standing.
 case_place() {
-    if [ "$1" -le 11 ]; then echo "$((8 + 48 * ($1 - 1))) 8 h"; else echo "536 $((44 + 48 * ($1 - 12))) v"; fi
+    local x y w h
+    read -r x y w h <<<"${golden_cases[$1]}"
+    if ((w > h)); then echo "$x $y h"; else echo "$x $y v"; fi
 }
 
 # The names of the closed cases among NAME:X:Y:SHAPE, from one look at the screenshot. A closed case
@@ -226,16 +226,17 @@ closed_cases() {
     convert "$shot" -format "$format" info: | awk '{
         ink = 0
         for (i = 6; i <= NF; ++i) if ($i < 100) ink = 1
-        if ($2 == 253 && $3 == 255 && $4 == 255 && $5 == 255 && ink) print $1
-    }'
+        if ($2 == face && $3 == white && $4 == white && $5 == white && ink) print $1
+    }' face="${golden_case_face%% *}" white="${golden_white%% *}"
 }
 case_item() {
     local x y shape
     read -r x y shape < <(case_place "$1")
     echo "$1:$x:$y:$shape"
 }
-player_item="pl:248:272:h"
-prompt_shown() { [ "$(colour_in 156 276 245 23 'rgb(255,0,0)')" -gt 50 ]; }
+player_item="pl:$(cut -d' ' -f1,2 --output-delimiter=: <<<"$golden_player_case_lying"):h"
+# shellcheck disable=SC2086 # the box and the colour are lists of numbers
+prompt_shown() { [ "$(colour_in $golden_prompt "rgb(${golden_prompt_red// /,})")" -gt 50 ]; }
 
 dealt() {
     local items=("$player_item") n
@@ -260,15 +261,32 @@ until_seen() {
 
 # Clicks the middle of slot n's case.
 click_case() {
-    local x y shape
-    read -r x y shape < <(case_place "$1")
-    if [ "$shape" = h ]; then x=$((x + 23)) y=$((y + 16)); else x=$((x + 16)) y=$((y + 23)); fi
-    xdotool mousemove --window "$main" "$x" "$y" click "${@:2}" 1
+    local x y w h
+    read -r x y w h <<<"${golden_cases[$1]}"
+    xdotool mousemove --window "$main" $((x + w / 2)) $((y + h / 2)) click "${@:2}" 1
 }
 double_click_case() { click_case "$1" --repeat 2 --delay 80; }
+# Clicks the middle of button n: 1 "New game", 2 "About...", 3 "Exit".
 click_button() {
-    local lefts=(0 8 88 176)
-    xdotool mousemove --window "$main" $((lefts[$1] + 37)) 556 click 1
+    local x y w h
+    read -r x y w h <<<"${golden_buttons[$1]}"
+    xdotool mousemove --window "$main" $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+# The About window's place over a main window whose outer frame is at LEFT TOP, WIDTH x HEIGHT: centred,
+# halves truncated, never at a negative coordinate.
+about_place_over() {
+    local width height
+    read -r _ _ width height <<<"$golden_about_window"
+    local x=$(($1 + ($3 - width) / 2)) y=$(($2 + ($4 - height) / 2))
+    echo "$((x < 0 ? 0 : x)) $((y < 0 ? 0 : y)) $width $height"
+}
+
+# Clicks a few pixels into the About window's control of this name (as the golden table names it).
+click_in_about() {
+    local x y
+    read -r x y _ <<<"${golden_about_controls[$2]}"
+    xdotool mousemove --window "$1" $((x + 4)) $((y + 4)) click 1
 }
 
 window_gone() { ! xdotool search --onlyvisible --name "$(title_pattern "$1")" >/dev/null; }

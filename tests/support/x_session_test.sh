@@ -26,8 +26,7 @@ session='
     start_window_manager
     start_accessibility_bus
     start_game "$3" "$4"
-    names=$(/usr/bin/python3 -c "import pyatspi; d = pyatspi.Registry.getDesktop(0)
-print(*(d[i].name for i in range(d.childCount)))")
+    names=$(/usr/bin/python3 "$atspi" apps | tr "\n" " ")
     [[ " $names " == *" $5 "* ]] || fail "the accessibility registry lists [$names], not $5"
     printf "%s\n" "${session_pids[@]}" "$player" >"$2/pids"
     echo "$work" >"$2/work"
@@ -54,14 +53,13 @@ left_behind() {
     if [ -e "$(cat "$out/work")" ]; then echo "the directory $(cat "$out/work")"; fi
 }
 
+# shellcheck source=wait.sh
+source "$here/wait.sh"
+
 # All gone, soon: the helper takes them down at once, and its watchdog within a second or so.
+nothing_left() { [ -z "$(left_behind)" ]; }
 all_gone() {
-    local try
-    for ((try = 0; try < 200; ++try)); do
-        [ -z "$(left_behind)" ] && return 0
-        sleep 0.05
-    done
-    fail "$1 left behind: $(left_behind | tr '\n' ';')"
+    if ! (wait_for "nothing left" nothing_left) 2>/dev/null; then fail "$1 left behind: $(left_behind | tr '\n' ';')"; fi
 }
 
 bash -c "$session" session "${arguments[@]}" exits
@@ -76,12 +74,11 @@ rm -f "$out/pids" "$out/work"
 mkfifo "$out/hold"
 bash -c "$session" session "${arguments[@]}" killed &
 script=$!
-for ((try = 0; try < 600; ++try)); do
-    [ -s "$out/work" ] && break
+came_up() {
     kill -0 "$script" 2>/dev/null || fail "the session did not come up"
-    sleep 0.05
-done
-[ -s "$out/work" ] || fail "the session did not come up"
+    [ -s "$out/work" ]
+}
+wait_within 30 "the session coming up" came_up
 # ctest ends a test that runs too long with SIGKILL, which no trap sees.
 {
     kill -KILL "$script"

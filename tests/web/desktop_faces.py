@@ -4,24 +4,28 @@ cases over the accessibility bus: the top row from the left, then the right colu
 
 Usage: desktop_faces.py CAPTION   (waits ten seconds at most for the dealt window)
 """
+import os
 import sys
 import time
 
-import pyatspi
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import atspi  # noqa: E402
+from atspi import Atspi  # noqa: E402
 
 
 def dealt_cases(caption):
-    for app in pyatspi.Registry.getDesktop(0):
-        for window in app or []:
-            if window is None or window.name != caption:
+    for app in atspi.applications():
+        for window in atspi.children(app):
+            if window.get_name() != caption:
                 continue
             cases = []
-            for child in window:
-                if (child is not None and child.getRole() == pyatspi.ROLE_PUSH_BUTTON and child.name.isdigit()
-                        and child.getState().contains(pyatspi.STATE_SHOWING)):
+            for child in atspi.children(window):
+                if (child.get_role() == Atspi.Role.PUSH_BUTTON and child.get_name().isdigit()
+                        and child.get_state_set().contains(Atspi.StateType.SHOWING)):
                     # (Qt gives window-relative extents the wrong size; the screen's are whole.)
-                    box = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                    cases.append((box.width < box.height, box.y if box.width < box.height else box.x, child.name))
+                    box = child.get_extents(Atspi.CoordType.SCREEN)
+                    standing = box.width < box.height
+                    cases.append((standing, box.y if standing else box.x, child.get_name()))
             if len(cases) == 22:
                 return cases
     return None

@@ -7,16 +7,17 @@
 #include <optional>
 #include <string>
 
-#include "FormFixture.h"
 #include "Unit2.h"
 #include "support/AboutSuite.h"
+#include "support/FormFixture.h"
+#include "support/GoldenQt.h"
 #include "support/Language.h"
 #include "support/ModalScript.h"
 
 namespace valimbo::test {
 namespace {
 
-constexpr QSize AboutSize(352, 152);
+constexpr QSize AboutSize(golden::AboutWidth, golden::AboutHeight);
 
 struct Opening {
     const char* name;

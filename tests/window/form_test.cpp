@@ -5,21 +5,22 @@
 #include <QMessageBox>
 #include <string>
 
-#include "AppInfo.h"
-#include "FormFixture.h"
-#include "core/Prizes.h"
+#include "support/FormFixture.h"
+#include "support/GoldenQt.h"
 #include "support/Language.h"
 
 namespace valimbo::test {
 namespace {
 
-const QString Bank = QString::fromUtf8("Звонок из банка");
-const QString Exchange = QString::fromUtf8("Обмен");
+using golden::Q;
+const golden::Words& Words = golden::Russian;
+const QString Bank = Q(Words.offerCaption);
+const QString Exchange = Q(Words.exchangeCaption);
 QString Offer(const char* amount) {
-    return QString::fromUtf8("Предложение банка: ") + QString::fromUtf8(amount);
+    return Q(Words.offerPrefix) + Q(amount);
 }
 QString Winnings(const char* amount) {
-    return QString::fromUtf8("Выигрыш: ") + QString::fromUtf8(amount);
+    return Q(Words.winningsPrefix) + Q(amount);
 }
 
 // The plain deal's first offer: every prize but 0.01, the brush and 1, over 55.
@@ -28,22 +29,18 @@ constexpr const char* FirstOffer = "108347";
 using Form1 = FormFixture;
 
 TEST_F(Form1, IsAFixedWindowWithItsCaptionAtItsPlace) {
-    // A pin of the caption: the build's one copy must keep this form.
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Valimbo v1.0 by ") +
-                                      QString::fromUtf8(valimbo::AuthorName) + " [" +
-                                      QString::fromUtf8(valimbo::AuthorUrl) + "]");
-    EXPECT_EQ(form.size(), QSize(577, 576));
+    EXPECT_EQ(form.windowTitle(), Q(golden::Caption()));
+    EXPECT_EQ(form.size(), golden::Extent(golden::MainWindow));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_EQ(form.pos(), QPoint(254, 97));
+    EXPECT_EQ(form.pos(), golden::TopLeft(golden::MainWindow));
     const Qt::WindowFlags flags = form.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(Grab(form).pixelColor(300, 450), QColor(255, 251, 240));
+    EXPECT_EQ(Grab(form).pixelColor(300, 450), Q(golden::Cream));
 }
 
 // Every control by name, kind and place, in creation order, which is also drawing order.
-// A pin: this is a copy of the window's layout table, so that a change to either copy is caught.
 TEST_F(Form1, HoldsItsControlsInOrderAndPlace) {
     struct Control {
         QString name;
@@ -51,26 +48,16 @@ TEST_F(Form1, HoldsItsControlsInOrderAndPlace) {
         QRect box;
     };
     std::vector<Control> expected;
-    const int topLabelLeft[] = {5, 53, 102, 150, 198, 246, 294, 342, 390, 438, 486};
-    for (int n = 1; n <= 11; ++n)
-        expected.push_back({ui::NumberedName("Image", n), "TImage", {8 + 48 * (n - 1), 8, 46, 32}});
-    for (int n = 12; n <= 22; ++n)
-        expected.push_back({ui::NumberedName("Image", n), "TImage", {536, 44 + 48 * (n - 12), 32, 46}});
-    expected.push_back({"pl", "TImage", {248, 272, 46, 32}});
-    for (int n = 1; n <= 11; ++n) {
-        expected.push_back(
-            {ui::NumberedName("Label", n), "TLabel", {topLabelLeft[n - 1], n % 2 == 1 ? 12 : 20, 50, 14}});
-    }
-    for (int n = 12; n <= 22; ++n)
-        expected.push_back({ui::NumberedName("Label", n), "TLabel", {525, 60 + 48 * (n - 12), 52, 14}});
-    for (int n = 1; n <= 11; ++n)
-        expected.push_back({ui::NumberedName("q", n), "TLabel", {9, 76 + 16 * (n - 1), 60, 14}});
-    for (int n = 12; n <= 22; ++n)
-        expected.push_back({ui::NumberedName("q", n), "TLabel", {85, 76 + 16 * (n - 12), 60, 14}});
+    for (int n = 1; n <= 22; ++n)
+        expected.push_back({ui::NumberedName("Image", n), "TImage", golden::CaseRect(n)});
+    expected.push_back({"pl", "TImage", golden::Rect(golden::PlayerCaseLying)});
+    for (int n = 1; n <= 22; ++n)
+        expected.push_back({ui::NumberedName("Label", n), "TLabel", golden::PrizeLabelRect(n)});
+    for (int n = 1; n <= 22; ++n)
+        expected.push_back({ui::NumberedName("q", n), "TLabel", golden::BoardEntryRect(n)});
     expected.push_back({"Label23", "TLabel", Prompt().geometry()});  // sizes itself: checked below
-    expected.push_back({"Button1", "TButton", {8, 544, 75, 25}});
-    expected.push_back({"Button2", "TButton", {88, 544, 75, 25}});
-    expected.push_back({"Button3", "TButton", {176, 544, 75, 25}});
+    for (int n = 1; n <= 3; ++n)
+        expected.push_back({ui::NumberedName("Button", n), "TButton", golden::ButtonRect(n)});
 
     const QObjectList children = form.children();
     std::vector<QWidget*> controls;
@@ -88,13 +75,14 @@ TEST_F(Form1, HoldsItsControlsInOrderAndPlace) {
 
     const QFontMetrics prompt(Prompt().font());
     EXPECT_EQ(Prompt().geometry(),
-              QRect(QPoint(156, 276), QSize(prompt.horizontalAdvance(Prompt().Caption()), prompt.height())));
+              QRect(golden::TopLeft(golden::Prompt),
+                    QSize(prompt.horizontalAdvance(Prompt().Caption()), prompt.height())));
     EXPECT_EQ(QFontInfo(PrizeLabel(1).font()).family(), "Liberation Mono");
     EXPECT_EQ(QFontInfo(Entry(1).font()).family(), "Liberation Mono");
     EXPECT_TRUE(Entry(1).font().bold());
-    EXPECT_EQ(Entry(1).font().pixelSize(), 13);
-    EXPECT_EQ(Prompt().font().pixelSize(), 19);
-    EXPECT_EQ(Button(1).font().pixelSize(), 11);
+    EXPECT_EQ(Entry(1).font().pixelSize(), golden::BoardEntryFont.pixelSize);
+    EXPECT_EQ(Prompt().font().pixelSize(), golden::PromptFont.pixelSize);
+    EXPECT_EQ(Button(1).font().pixelSize(), golden::WindowFont.pixelSize);
 }
 
 TEST_F(Form1, IsDealtBeforeItIsFirstShown) {
@@ -108,13 +96,11 @@ TEST_F(Form1, IsDealtBeforeItIsFirstShown) {
         EXPECT_EQ(image.Tag(), n);
         auto& entry = BoardEntry(unshown, n);
         EXPECT_TRUE(entry.isVisibleTo(&unshown));
-        EXPECT_EQ(entry.Caption(), QString::fromStdString(PrizeWords(n, valimbo::test::Russian())));
+        EXPECT_EQ(entry.Caption(), Q(golden::Prize(n)));
         EXPECT_FALSE(test::PrizeLabel(unshown, n).isVisibleTo(&unshown));
     }
     EXPECT_EQ(PlayerCase(unshown).Tag(), PlayerCaseTag);
-    EXPECT_EQ(BoardEntry(unshown, 2).Caption(), QString::fromUtf8("Щетка"));
-    EXPECT_EQ(BoardEntry(unshown, 5).Caption(), QString::fromUtf8("Гиря"));
-    EXPECT_EQ(PickPrompt(unshown).Caption(), QString::fromUtf8("Выбери свой чемодан"));
+    EXPECT_EQ(PickPrompt(unshown).Caption(), Q(Words.pickPrompt));
 
     EXPECT_EQ(Seen(), Dealt());
 }
@@ -122,13 +108,14 @@ TEST_F(Form1, IsDealtBeforeItIsFirstShown) {
 TEST_F(Form1, PickMovesTheCaseToTheMiddleAtItsOwnShape) {
     struct Pick {
         int slot;
-        QSize size;
+        golden::Box box;
     };
-    for (const Pick pick : {Pick{12, {32, 46}}, Pick{1, {46, 32}}, Pick{22, {32, 46}}, Pick{11, {46, 32}}}) {
+    for (const Pick pick : {Pick{12, golden::PlayerCaseStanding}, Pick{1, golden::PlayerCaseLying},
+                            Pick{22, golden::PlayerCaseStanding}, Pick{11, golden::PlayerCaseLying}}) {
         SCOPED_TRACE(pick.slot);
         Click(Button(1));
         Click(Image(pick.slot));
-        EXPECT_EQ(Pl().geometry(), QRect(QPoint(248, 272), pick.size));
+        EXPECT_EQ(Pl().geometry(), golden::Rect(pick.box));
         EXPECT_EQ(Pl().Picture(), Image(pick.slot).Picture());
         Board expected = Dealt();
         std::erase(expected.cases, pick.slot);
@@ -143,7 +130,7 @@ TEST_F(Form1, OpeningShowsThePrizeInTheCasesPlace) {
     Open({22, 1, 2, 5});
     Board expected = Dealt();
     expected.cases = {3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
-    expected.prizeLabels = {{1, "0.01"}, {2, QString::fromUtf8("Щетка")}, {5, QString::fromUtf8("Гиря")}};
+    expected.prizeLabels = {{1, Q(golden::Prize(1))}, {2, Q(golden::Prize(2))}, {5, Q(golden::Prize(5))}};
     expected.entries = {3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
     expected.playerCase = true;
     expected.prompt = false;
@@ -191,7 +178,7 @@ TEST_P(BankCall, ComesBeforeTheFourthOpening) {
 
     if (GetParam().accepted) {
         EXPECT_EQ(boxes.Take(), (std::vector{Question(form, Bank, Offer(FirstOffer)),
-                                             Message(form, "Incoming", Winnings(FirstOffer))}));
+                                             Message(form, Q(Words.winningsCaption), Winnings(FirstOffer))}));
         EXPECT_EQ(Seen(), Dealt());
         EXPECT_EQ(random.Calls(), 88);
     } else {
@@ -277,11 +264,11 @@ TEST_P(Game, PlaysToTheEndAndDealsAnew) {
 
     boxes.Expect(game.exchange);
     Click(Image(last));
-    EXPECT_EQ(boxes.Take(), std::vector{Question(form, Exchange, QString::fromUtf8("Обменять чемоданы?"))});
+    EXPECT_EQ(boxes.Take(), std::vector{Question(form, Exchange, Q(Words.exchangeQuestion))});
     EXPECT_EQ(PrizeLabel(last).Caption(), QString::fromUtf8(game.lastOpened));
     const bool exchanged = game.exchange == Reply::Yes || game.exchange == Reply::Enter;
     EXPECT_EQ(Pl().Picture(), exchanged ? lastPicture : Image(game.pick).Picture());
-    EXPECT_EQ(Pl().pos(), QPoint(248, 272));
+    EXPECT_EQ(Pl().pos(), golden::TopLeft(golden::PlayerCaseLying));
     Board board = Seen();
     EXPECT_TRUE(board.cases.empty());
     EXPECT_EQ(board.prizeLabels.size(), 21u);
@@ -289,7 +276,7 @@ TEST_P(Game, PlaysToTheEndAndDealsAnew) {
 
     boxes.Expect(Reply::Ok);
     Click(Pl());
-    EXPECT_EQ(boxes.Take(), std::vector{Message(form, "Incoming", Winnings(game.winnings))});
+    EXPECT_EQ(boxes.Take(), std::vector{Message(form, Q(Words.winningsCaption), Winnings(game.winnings))});
     EXPECT_EQ(Seen(), Dealt());
 }
 
@@ -297,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
     Exchanges, Game,
     ::testing::Values(WholeGame{"KeepsTheTop", 22, Reply::No, "1000000", "3000000"},
                       WholeGame{"GivesAwayTheTop", 22, Reply::Yes, "3000000", "1000000"},
-                      WholeGame{"KeepsTheKettlebell", 5, Reply::Escape, "3000000", "Гиря"},
+                      WholeGame{"KeepsTheKettlebell", 5, Reply::Escape, "3000000", golden::Prize(5)},
                       WholeGame{"TakesTheTopByEnter", 12, Reply::Enter, "10000", "3000000"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -3,13 +3,14 @@
 #include <QFontMetrics>
 #include <QPixmap>
 
-#include "FormFixture.h"
 #include "platform/FromTable.h"
+#include "support/FormFixture.h"
+#include "support/GoldenQt.h"
 
 namespace valimbo::test {
 namespace {
 
-const QColor Cream(255, 251, 240);
+const QColor Cream = golden::Q(golden::Cream);
 
 bool Dark(const QColor& colour) {
     return colour.value() < 128;
@@ -25,8 +26,9 @@ TEST_F(FaceNumbers, ArePaintedCentredOnTheFaceOverAWhiteSquare) {
         int number;
     };
     const QColor green(0, 128, 0);
-    const QColor key(255, 0, 255);
-    const QFontMetrics metrics(valimbo::ui::ToQt(valimbo::table::Font{"Arial", 11, true}));
+    const QColor key = golden::Q(golden::KeyMagenta);
+    const golden::Font f = golden::FaceFont;
+    const QFontMetrics metrics(valimbo::ui::ToQt(valimbo::table::Font{f.family, f.pixelSize, f.bold}));
     for (const Face face :
          {Face{1, 7}, Face{1, 22}, Face{11, 1}, Face{11, 18}, Face{12, 7}, Face{12, 22}, Face{22, 11}}) {
         SCOPED_TRACE(::testing::Message() << "slot " << face.slot << ", number " << face.number);
@@ -40,8 +42,10 @@ TEST_F(FaceNumbers, ArePaintedCentredOnTheFaceOverAWhiteSquare) {
 
         const bool horizontal = face.slot <= 11;
         const int width = metrics.horizontalAdvance(QString::number(face.number));
-        const QRect cell((horizontal ? 23 : 16) - width / 2, horizontal ? 10 : 15, width, metrics.height());
-        const QRect square(10, 10, 18, 18);
+        const int middle = horizontal ? golden::LyingFaceMiddle : golden::StandingFaceMiddle;
+        const QRect cell(middle - width / 2, horizontal ? golden::LyingFaceTop : golden::StandingFaceTop,
+                         width, metrics.height());
+        const QRect square = golden::Rect(golden::FaceSquare);
         const QImage painted = image.Picture();
         QRect ink;
         int changedOutside = 0;
@@ -158,7 +162,7 @@ TEST_F(Labels, FillTheirBoxAndAlignTheirLine) {
         for (int x = entry.left(); x <= entry.right(); ++x) cream += screen.pixelColor(x, y) == Cream;
     }
     EXPECT_EQ(cream, 0);
-    const QRect entryInk = InkIn(screen, entry, QColor(128, 128, 128));
+    const QRect entryInk = InkIn(screen, entry, golden::Q(golden::BoardGrey));
     ASSERT_FALSE(entryInk.isEmpty());
     EXPECT_NEAR((entryInk.left() + entryInk.right()) / 2.0, (entry.left() + entry.right()) / 2.0, 1.5);
 
@@ -167,7 +171,7 @@ TEST_F(Labels, FillTheirBoxAndAlignTheirLine) {
     const QRect promptInk = InkIn(screen, prompt, Cream);
     ASSERT_FALSE(promptInk.isEmpty());
     EXPECT_LE(promptInk.left() - prompt.left(), 2);
-    EXPECT_EQ(screen.pixelColor(promptInk.center()).red(), 255);
+    EXPECT_EQ(screen.pixelColor(promptInk.center()).red(), golden::PromptRed.red);
 }
 
 // The top row's prize labels overlap by two columns: the later one covers the earlier, and text

@@ -10,12 +10,12 @@
 #include <functional>
 #include <memory>
 
-#include "Support.h"
 #include "platform/Label.h"
 #include "platform/Lookup.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
 #include "platform/Translations.h"
+#include "support/BoxAnswerer.h"
 
 namespace valimbo::test {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "platform/Once.h"
+
 namespace valimbo::ui {
 
 namespace {
@@ -27,8 +29,7 @@ Qt::Alignment ToQt(table::Align align) {
 
 QFont ToQt(const table::Font& font) {
     // Substitutes are process-wide in Qt; installing them on first use means no window can forget it.
-    static const bool installed = (InstallSubstitutes(), true);
-    static_cast<void>(installed);
+    InstallOnce<&InstallSubstitutes>();
     QFont qt(QString::fromLatin1(font.family));
     qt.setPixelSize(font.pixelSize);
     qt.setBold(font.bold);

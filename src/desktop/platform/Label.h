@@ -12,7 +12,7 @@ class QPainter;
 
 namespace valimbo::ui {
 
-// Cursor identifiers as the windows are designed with them.
+// Cursor identifiers as the windows set them on their controls.
 enum CursorId : int {
     crDefault = 0,
     crHandPoint = -21,

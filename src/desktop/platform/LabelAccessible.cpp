@@ -1,6 +1,7 @@
 #include "platform/LabelAccessible.h"
 
 #include "platform/Label.h"
+#include "platform/Once.h"
 
 namespace valimbo::ui {
 
@@ -45,8 +46,7 @@ void TLabelAccessible::doAction(const QString& actionName) {
 }
 
 void InstallLabelAccessibility() {
-    static const bool installed = (QAccessible::installFactory(&PlainLabels), true);
-    (void)installed;
+    InstallOnce<[] { QAccessible::installFactory(&PlainLabels); }>();
 }
 
 }  // namespace valimbo::ui

@@ -1,14 +1,15 @@
 #include "platform/Lookup.h"
 
+#include "table/Checked.h"
+
 namespace valimbo::ui {
 
+// A failed lookup is a programming fault, stopped by the one rule for those.
 void FailLookup(const QObject& owner, const QString& name, const char* wantedType, bool found) {
-    const QByteArray where = owner.objectName().toUtf8();
-    const QByteArray what = name.toUtf8();
-    if (found) {
-        qFatal("valimbo: control %s of %s is not a %s", what.constData(), where.constData(), wantedType);
-    }
-    qFatal("valimbo: %s has no control named %s", where.constData(), what.constData());
+    const QString fault =
+        found ? QString("control %1 of %2 is not a %3").arg(name, owner.objectName(), wantedType)
+              : QString("%1 has no control named %2").arg(owner.objectName(), name);
+    FailCheck(qUtf8Printable(fault), __FILE__, __LINE__);
 }
 
 }  // namespace valimbo::ui

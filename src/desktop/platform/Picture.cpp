@@ -6,6 +6,11 @@
 #include <QPainter>
 #include <QPen>
 
+#include "platform/FromTable.h"
+#include "table/Checked.h"
+#include "table/Geometry.h"
+#include "table/Look.h"
+
 namespace valimbo::ui {
 
 namespace {
@@ -28,7 +33,8 @@ QImage BuiltInBitmap(const QString& resource) {
     QImageReader reader(resource, "bmp");
     reader.setAutoDetectImageFormat(false);
     const QImage bitmap = reader.read();
-    if (bitmap.isNull()) qFatal("valimbo: built-in picture %s is missing", qUtf8Printable(resource));
+    if (bitmap.isNull())
+        FailCheck(qUtf8Printable("built-in picture " + resource + " is missing"), __FILE__, __LINE__);
     return bitmap;
 }
 
@@ -155,6 +161,25 @@ void TImage::keyReleaseEvent(QKeyEvent* event) {
     QKeyEvent space = AsSpace(*event);
     QAbstractButton::keyReleaseEvent(&space);
     event->setAccepted(space.isAccepted());
+}
+
+void PaintFaceNumber(TImage& image, bool lying, int number) {
+    // Kept by the picture, which paints it again on a screen of another scale.
+    image.PaintOnPicture([lying, number](QPainter& canvas) {
+        canvas.fillRect(ToQt(table::FaceSquare), ToQt(table::FaceBackground));
+        QFont digits = ToQt(table::FaceFont);
+        // Every font has the digits: no fallback fonts need looking for, which would be a sixth of
+        // the first deal's work.
+        digits.setStyleStrategy(QFont::NoFontMerging);
+        canvas.setFont(digits);
+        canvas.setPen(ToQt(table::FaceText));
+        canvas.setBackgroundMode(Qt::OpaqueMode);
+        canvas.setBackground(ToQt(table::FaceBackground));
+        const QString text = QString::number(number);
+        const QFontMetrics metrics = canvas.fontMetrics();
+        const table::Point place = table::FaceTextPlace(lying, metrics.horizontalAdvance(text));
+        canvas.drawText(QPoint(place.x, place.y + metrics.ascent()), text);
+    });
 }
 
 }  // namespace valimbo::ui

@@ -65,4 +65,8 @@ private:
     int tag_ = 0;
 };
 
+// Paints a case's face number on its picture: the white square, then the number in its font on its
+// opaque cell, centred across the face of a lying or a standing case.
+void PaintFaceNumber(TImage& image, bool lying, int number);
+
 }  // namespace valimbo::ui

@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include "platform/Once.h"
+
 namespace valimbo::ui {
 
 namespace {
@@ -22,8 +24,7 @@ QAccessibleInterface* MainWindows(const QString& className, QObject* object) {
 }  // namespace
 
 void InstallWindowAccessibility() {
-    static const bool installed = (QAccessible::installFactory(&MainWindows), true);
-    (void)installed;
+    InstallOnce<[] { QAccessible::installFactory(&MainWindows); }>();
 }
 
 }  // namespace valimbo::ui

@@ -1,4 +1,4 @@
-#include "FormFixture.h"
+#include "support/FormFixture.h"
 
 #include <ostream>
 
@@ -38,9 +38,14 @@ Board SeenOn(const TForm1& form) {
     return board;
 }
 
+QImage Grab(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 void FormFixture::SetUp() {
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 }
 
 void FormFixture::TearDown() {
@@ -57,6 +62,16 @@ void FormFixture::Click(const QWidget& control) {
 
 void FormFixture::Open(std::initializer_list<int> cases) {
     for (int slot : cases) Click(Image(slot));
+}
+
+void FormFixture::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(form.windowHandle(), key, modifiers);
+}
+
+// Offscreen, nothing gives the main window the keyboard back when a box closes; a desktop does.
+void FormFixture::WaitUntilActive() {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 }
 
 }  // namespace valimbo::test

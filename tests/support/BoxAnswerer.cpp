@@ -1,4 +1,4 @@
-#include "Support.h"
+#include "support/BoxAnswerer.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +25,42 @@ SeenBox Message(const QWidget& owner, const QString& caption, const QString& tex
     return {caption, text, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, &owner, true};
 }
 
+QString TextOf(Qt::Key key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return "\r";
+    case Qt::Key_Escape: return "\x1b";
+    case Qt::Key_Space: return " ";
+    default: return {};
+    }
+}
+
 BoxAnswerer::BoxAnswerer() : answering_([this](QMessageBox& box) { Answer(box); }) {}
 
 void BoxAnswerer::Expect(Reply reply, std::function<void()> whileOpen) {
     replies_.push_back({reply, std::move(whileOpen)});
 }
 
+void BoxAnswerer::Expect(Qt::Key key) {
+    replies_.push_back({Reply::Escape, {}, key});
+}
+
 std::vector<SeenBox> BoxAnswerer::Take() {
     return std::exchange(seen_, {});
+}
+
+std::vector<QString> BoxAnswerer::TakeTexts() {
+    std::vector<QString> texts;
+    for (const SeenBox& box : Take()) texts.push_back(box.caption + ": " + box.text);
+    return texts;
+}
+
+void BoxAnswerer::Press(QMessageBox& box, Qt::Key key) {
+    QWidget* owner = box.parentWidget();
+    QTest::simulateEvent(box.windowHandle(), true, key, Qt::NoModifier, TextOf(key), false);
+    EXPECT_FALSE(box.isVisible()) << "the key left the box open";
+    if (owner != nullptr)
+        QTest::simulateEvent(owner->windowHandle(), false, key, Qt::NoModifier, TextOf(key), false);
 }
 
 void BoxAnswerer::Answer(QMessageBox& shown) {
@@ -49,6 +77,7 @@ void BoxAnswerer::Answer(QMessageBox& shown) {
     const Pending pending = std::move(replies_.front());
     replies_.pop_front();
     if (pending.whileOpen) pending.whileOpen();
+    if (pending.key != Qt::Key_unknown) return Press(*box, pending.key);
     switch (pending.reply) {
     case Reply::Yes: QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton); break;
     case Reply::No: QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton); break;
@@ -56,10 +85,6 @@ void BoxAnswerer::Answer(QMessageBox& shown) {
     case Reply::Enter: QTest::keyClick(box, Qt::Key_Return); break;
     case Reply::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
     }
-}
-
-QImage Grab(QWidget& widget) {
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace valimbo::test

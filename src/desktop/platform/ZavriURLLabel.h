@@ -18,12 +18,10 @@ public:
     void SetURL(const QString& url) { url_ = url; }
 
 private:
-    void OpenUrl(TLabel& sender);
-    void MouseEnter(TLabel& sender);
-    void MouseLeave(TLabel& sender);
+    void OpenUrl();
+    void MouseEnter();
+    void MouseLeave();
 
-    // The handlers the label had before it took its events over; called after its own.
-    Handler savedClick_, savedMouseEnter_, savedMouseLeave_;
     QString url_;
     int savedCursor_ = crDefault;  // the cursor it had when the mouse last came in
 };

@@ -1,10 +1,13 @@
-#include "ZavriURLLabel.h"
+#include "platform/ZavriURLLabel.h"
 
 #include <QDesktopServices>
 #include <QFont>
 #include <QUrl>
 
+#include "platform/FromTable.h"
 #include "platform/LabelAccessible.h"
+#include "platform/Once.h"
+#include "table/Look.h"
 
 namespace valimbo::ui {
 
@@ -17,10 +20,10 @@ QAccessibleInterface* Links(const QString& className, QObject* object) {
 
 }  // namespace
 
+// The label takes its click and mouse events over; one assigned later replaces its own.
 TZavriURLLabel::TZavriURLLabel(QWidget* parent) : TLabel(parent, true) {
     // To assistive technology the label is a link named by its caption.
-    static const bool linksInstalled = (QAccessible::installFactory(&Links), true);
-    (void)linksInstalled;
+    InstallOnce<[] { QAccessible::installFactory(&Links); }>();
     const int width = this->width();
 
     // Every property of the font is made the label's own, so it no longer follows its parent's.
@@ -28,36 +31,30 @@ TZavriURLLabel::TZavriURLLabel(QWidget* parent) : TLabel(parent, true) {
     own.setUnderline(true);
     own.setResolveMask(QFont::AllPropertiesResolved);
     setFont(own);
-    SetFontColor(QColor(0, 0, 128));
+    SetFontColor(ToQt(table::Navy));
 
     // The font change sized the label to its text; it keeps the new height but not the new width.
     resize(width, height());
     update();
 
-    savedClick_ = OnClick;
-    OnClick = [this](TLabel& sender) { OpenUrl(sender); };
-    savedMouseEnter_ = OnMouseEnter;
-    savedMouseLeave_ = OnMouseLeave;
-    OnMouseEnter = [this](TLabel& sender) { MouseEnter(sender); };
-    OnMouseLeave = [this](TLabel& sender) { MouseLeave(sender); };
+    OnClick = [this](TLabel&) { OpenUrl(); };
+    OnMouseEnter = [this](TLabel&) { MouseEnter(); };
+    OnMouseLeave = [this](TLabel&) { MouseLeave(); };
 }
 
 // xdg-open gets the address as its one argument, with no shell in between; whether anything
 // opened is not reported.
-void TZavriURLLabel::OpenUrl(TLabel&) {
+void TZavriURLLabel::OpenUrl() {
     QDesktopServices::openUrl(QUrl(url_));
-    if (savedClick_) savedClick_(*this);
 }
 
-void TZavriURLLabel::MouseEnter(TLabel& sender) {
+void TZavriURLLabel::MouseEnter() {
     savedCursor_ = Cursor();
     SetCursor(crHandPoint);
-    if (savedMouseEnter_) savedMouseEnter_(sender);
 }
 
-void TZavriURLLabel::MouseLeave(TLabel& sender) {
+void TZavriURLLabel::MouseLeave() {
     SetCursor(savedCursor_);
-    if (savedMouseLeave_) savedMouseLeave_(sender);
 }
 
 }  // namespace valimbo::ui
