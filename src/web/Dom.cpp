@@ -7,7 +7,11 @@
 namespace valimbo::web {
 
 void AddElement(const char* tag, const std::string& id, const std::string& parent, int code) {
-    vb_element(tag, id.c_str(), parent.c_str(), code);
+    vb_element(tag, id.c_str(), parent.c_str(), code, 0);
+}
+
+void AddFirstElement(const char* tag, const std::string& id, const std::string& parent, int code) {
+    vb_element(tag, id.c_str(), parent.c_str(), code, 1);
 }
 
 void RemoveElement(const std::string& id) {

@@ -25,6 +25,8 @@ inline constexpr int MailLink = 303;
 enum class Key { None, Tab, Left, Right, Up, Down, Home, End, Space, Enter, Escape };
 
 void AddElement(const char* tag, const std::string& id, const std::string& parent, int code = 0);
+// The same, as the parent's first child.
+void AddFirstElement(const char* tag, const std::string& id, const std::string& parent, int code);
 void RemoveElement(const std::string& id);
 void ClickElement(const std::string& id);  // as the player would, links and all
 void SetAttribute(const std::string& id, const char* name, const std::string& value);

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 extern "C" {
-void vb_element(const char* tag, const char* id, const char* parent, int code);
+void vb_element(const char* tag, const char* id, const char* parent, int code, int first);
 void vb_attr(const char* id, const char* name, const char* value);
 void vb_remove(const char* id);
 void vb_click_element(const char* id);

@@ -18,7 +18,7 @@ int CodeOf(const table::AboutControl& control) {
 }
 
 // The About window's controls share their names with some of the main window's, as the two windows
-// are designed; in the page they are found within the window.
+// are made; in the page they are found within the window.
 std::string InAbout(const std::string& name) {
     return "#Form2 #" + name;
 }
@@ -46,10 +46,11 @@ void Place(const table::AboutControl& control, const table::Texts& texts) {
             SetAttribute(id, "target", "_blank");
             SetAttribute(id, "rel", "noopener");
         }
+        // Spoken with what it is, and with all it shows (the web link shows the author's name too).
         SetAttribute(id, "aria-label",
                      texts.Fill(control.url == table::Text::AboutWebUrl ? table::Text::WebLinkName
                                                                         : table::Text::MailLinkName,
-                                {texts[control.url]}));
+                                {texts[control.caption]}));
         break;
     case table::AboutKind::Label:
         AddElement(control.tabStop ? "button" : "div", control.name, "Panel1", code);
@@ -73,7 +74,9 @@ void Place(const table::AboutControl& control, const table::Texts& texts) {
 }  // namespace
 
 TForm2::TForm2(const table::Texts& texts) : picture_(InAbout("Image1"), art::CaseKind::kHorizontal) {
-    AddElement("div", "Form2", "stage", Control::About);
+    // Before the main window in the page, so that while it is up its controls are the ones found by
+    // the names that the two windows share; it is drawn over the main window all the same.
+    AddFirstElement("div", "Form2", "stage", Control::About);
     SetAttribute("Form2", "role", "dialog");
     SetAttribute("Form2", "aria-modal", "true");
     SetAttribute("Form2", "aria-label", texts[table::Text::AboutWindowName]);

@@ -55,11 +55,13 @@ mergeInto(LibraryManager.library, {
   },
 
   vb_element__deps: ['$VB'],
-  vb_element: function(tag, id, parent, code) {
+  // A new element, the last of its parent's, or the first where first is set.
+  vb_element: function(tag, id, parent, code, first) {
     var element = document.createElement(UTF8ToString(tag));
     element.id = UTF8ToString(id);
     if (code) element.dataset.c = code;
-    VB.byId(parent).appendChild(element);
+    var into = VB.byId(parent);
+    into.insertBefore(element, first ? into.firstChild : null);
   },
   vb_attr__deps: ['$VB'],
   vb_attr: function(id, name, value) { VB.byId(id).setAttribute(UTF8ToString(name), UTF8ToString(value)); },
@@ -250,6 +252,13 @@ mergeInto(LibraryManager.library, {
     });
     addEventListener('resize', VB.rescale);
     VB.watchRatio();
+    // While a message box or the About window is up, a press behind it leaves the focus in it.
+    var keepFocus = function(event) {
+      if (document.getElementById('Form1').hasAttribute('inert') && !event.target.closest('#MessageBox, #Form2'))
+        event.preventDefault();
+    };
+    document.addEventListener('mousedown', keepFocus, true);
+    document.addEventListener('pointerdown', keepFocus, true);
     // A long press on a case opens no menu.
     stage.addEventListener('contextmenu', function(event) {
       if (event.target.closest('[data-case]')) event.preventDefault();
