@@ -112,7 +112,8 @@ test('a double click or a double tap on a case is one click', async () => {
   assert.equal(shownSlots(board).length, 20);
   // Two quick taps: one opening, and the page is not zoomed.
   await tap(tab.page, 'Image7');
-  await tab.page.touchscreen.tap(...(await centreOf(tab.page, 'Label7')));
+  const { x, y } = await page_.centre(tab.page, 'Label7');
+  await tab.page.touchscreen.tap(x, y);
   await page_.settled(tab.page);
   board = await read(tab.page);
   assert.equal(board.state.OpenedCount, 2, 'the double tap opened one case');
@@ -130,8 +131,3 @@ test('a double click or a double tap on a case is one click', async () => {
   assert.equal(board.state.OpenedCount, 4);
   await noErrors(tab);
 });
-
-async function centreOf(page, id) {
-  const r = await (await page.$(`#${id}`)).boundingBox();
-  return [r.x + r.width / 2, r.y + r.height / 2];
-}

@@ -73,7 +73,7 @@ export async function open(page, origin, query) {
 
 // The centre of a shown control (an id, or a selector such as "#Form2 #Label2"), in the tab's CSS
 // pixels.
-async function centre(page, id) {
+export async function centre(page, id) {
   const selector = /^\w+$/.test(id) ? `#${id}` : id;
   const handle = await page.$(selector);
   assert.ok(handle, `no ${selector} in the page`);
