@@ -46,4 +46,9 @@ SeedReading ReadSeed(std::string_view text) {
     return reading;
 }
 
+std::string SeedComplaint(std::string_view text, const SeedReading& reading) {
+    return "invalid value '" + std::string(text) + "' for --seed: " + reading.fault +
+           " (a seed is a number from 0 to 4294967295)";
+}
+
 }  // namespace valimbo

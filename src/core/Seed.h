@@ -16,7 +16,8 @@ struct SeedReading {
 // A seed is written in decimal digits alone, 0 to 4294967295.
 SeedReading ReadSeed(std::string_view text);
 
-// What a complaint about a seed adds, so that the player knows what a seed is.
-inline constexpr char SeedRule[] = "a seed is a number from 0 to 4294967295";
+// The words that say why `text`, given as the seed, is none (its reading's fault), and what a seed is.
+std::string SeedComplaint(std::string_view text, const SeedReading& reading);
+inline constexpr char SeedGivenTwice[] = "--seed is given more than once";
 
 }  // namespace valimbo

@@ -126,12 +126,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, table::Language langu
     }
     if (parser.isSet(seed)) {
         const QStringList values = parser.values(seed);
-        if (values.size() > 1) return fail(QStringLiteral("--seed is given more than once"));
+        if (values.size() > 1) return fail(QString::fromUtf8(SeedGivenTwice));
         const SeedReading reading = ReadSeed(values.first().toStdString());
         if (!reading.fault.empty()) {
-            return fail(
-                QStringLiteral("invalid value '%1' for --seed: %2 (%3)")
-                    .arg(values.first(), QString::fromStdString(reading.fault), QString::fromUtf8(SeedRule)));
+            return fail(QString::fromStdString(SeedComplaint(values.first().toStdString(), reading)));
         }
         result.seed = reading.seed;
     }

@@ -18,11 +18,10 @@ std::vector<std::string> LanguageTags(std::string_view joined) {
 
 AddressSeed SeedFromAddress(int count, std::string_view first) {
     if (count == 0) return {};
-    if (count > 1) return {std::nullopt, "--seed is given more than once"};
+    if (count > 1) return {std::nullopt, SeedGivenTwice};
     const SeedReading reading = ReadSeed(first);
     if (reading.fault.empty()) return {reading.seed, {}};
-    return {std::nullopt, "invalid value '" + std::string(first) + "' for --seed: " + reading.fault + " (" +
-                              SeedRule + ")"};
+    return {std::nullopt, SeedComplaint(first, reading)};
 }
 
 }  // namespace valimbo::web
