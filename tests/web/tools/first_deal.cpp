@@ -33,9 +33,13 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const valimbo::SeedReading reading = valimbo::ReadSeed(argc == 2 ? argv[1] : "");
-    if (argc != 2 || !reading.fault.empty()) {
-        std::fprintf(stderr, "usage: first_deal SEED (%s)\n", valimbo::SeedRule);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: first_deal SEED\n");
+        return 2;
+    }
+    const valimbo::SeedReading reading = valimbo::ReadSeed(argv[1]);
+    if (!reading.fault.empty()) {
+        std::fprintf(stderr, "first_deal: %s\n", valimbo::SeedComplaint(argv[1], reading).c_str());
         return 2;
     }
     Unseen view;
