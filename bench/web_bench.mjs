@@ -1,0 +1,178 @@
+// The browser version's benchmarks, printed as rows of bench/run's table (figures, never a verdict
+// that fails): what the first visit loads gzipped, navigation to the board's first paint against a
+// bare page of the same 71 elements without WebAssembly, a click or a key on a case to the next
+// painted frame, and Lighthouse's scores, all in Debian's headless Chromium on 127.0.0.1.
+// Usage: node bench/web_bench.mjs SITE [RUNS]
+import { createRequire } from 'node:module';
+import { resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { readFileSync } from 'node:fs';
+import { launch } from '../tests/web/support/browser.js';
+import { serve } from '../tests/web/support/server.js';
+
+const site = resolve(process.argv[2] ?? 'build/web/site');
+const runs = Number(process.argv[3] ?? 20);
+const rows = [];
+const row = (measure, figure, against, ratio, goal, met) =>
+  rows.push(`| ${measure} | ${figure} | ${against} | ${ratio} | ${goal} | ${met === null ? '-' : met ? 'met' : 'MISSED'} |`);
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const ms = (value) => `${value.toFixed(1)} ms`;
+
+// A page with the board's 71 elements in their places (23 case buttons with a canvas, 44 labels and
+// the prompt, 3 buttons) and no script: what any page of this board costs to show.
+function barePage() {
+  const at = (l, t, w, h) => `style="position:absolute;left:${l}px;top:${t}px;width:${w}px;height:${h}px"`;
+  const parts = [];
+  for (let n = 1; n <= 22; ++n) {
+    const [l, t, w, h] = n <= 11 ? [8 + 48 * (n - 1), 8, 46, 32] : [536, 44 + 48 * (n - 12), 32, 46];
+    parts.push(`<button id="Image${n}" ${at(l, t, w, h)}><canvas width="${w}" height="${h}"></canvas></button>`);
+  }
+  parts.push(`<button id="pl" hidden ${at(248, 272, 46, 32)}><canvas width="46" height="32"></canvas></button>`);
+  for (let n = 1; n <= 22; ++n) parts.push(`<div id="Label${n}" hidden ${at(n <= 11 ? 5 + 48 * (n - 1) : 525, 12, 50, 14)}>3000000</div>`);
+  for (let k = 1; k <= 22; ++k) parts.push(`<div id="q${k}" ${at(k <= 11 ? 9 : 85, 76 + 16 * ((k - 1) % 11), 60, 14)}>3000000</div>`);
+  parts.push(`<div id="Label23" ${at(156, 276, 245, 23)}>Выбери свой чемодан</div>`);
+  ['New game', 'About...', 'Exit'].forEach((text, i) => parts.push(`<button id="Button${i + 1}" ${at([8, 88, 176][i], 544, 75, 25)}>${text}</button>`));
+  return `<!doctype html><html lang="ru"><head><meta charset="utf-8"><title>bare</title><link rel="icon" href="data:,"></head>` +
+    `<body><main id="Form1" style="position:relative;width:577px;height:576px;background:#fffbf0">${parts.join('')}</main></body></html>`;
+}
+
+// Set before any script of the page: the time, from the navigation's start, of the first frame
+// painted with the board's first case shown (a message posted from the frame's rAF runs after its paint).
+const firstPaintProbe = () => {
+  const seen = () => {
+    const first = document.getElementById('Image1');
+    if (first && !first.hidden && first.checkVisibility()) {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => { window.boardPainted = performance.now(); };
+      requestAnimationFrame(() => channel.port2.postMessage(0));
+    } else {
+      requestAnimationFrame(seen);
+    }
+  };
+  requestAnimationFrame(seen);
+};
+
+// Each input that acts (a click's release, a key's release) to the end of the next painted frame.
+const inputProbe = () => {
+  window.inputFrames = [];
+  for (const type of ['click', 'keyup']) {
+    window.addEventListener(type, (event) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => window.inputFrames.push([type, performance.now() - event.timeStamp]);
+      requestAnimationFrame(() => channel.port2.postMessage(0));
+    }, true);
+  }
+};
+
+async function firstPaint(browser, url) {
+  const context = await browser.createBrowserContext();  // a first visit: no cache, no worker
+  const page = await context.newPage();
+  await page.setViewport({ width: 577, height: 576 });
+  await page.evaluateOnNewDocument(firstPaintProbe);
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.boardPainted !== undefined, { polling: 'raf' });
+  const painted = await page.evaluate(() => window.boardPainted);
+  await context.close();
+  return painted;
+}
+
+const server = await serve(site, { '/bare.html': ['text/html; charset=utf-8', barePage()] });
+const { browser, close } = await launch();
+try {
+  // Everything the first visit loads, the service worker's copies included, as the server sent it
+  // (gzipped where the browser takes it, as a static host does); beside it each file once, gzipped.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    server.sent.length = 0;
+    await page.goto(`${server.origin}/?seed=1`, { waitUntil: 'networkidle0' });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForNetworkIdle();
+    const sent = [...server.sent];
+    const total = sent.reduce((sum, { bytes }) => sum + bytes, 0);
+    const file = (path) => resolve(site, `.${path.endsWith('/') ? `${path}index.html` : path}`);
+    const distinct = [...new Set(sent.map(({ path }) => file(path)))];
+    const once = distinct.reduce((sum, path) => sum + gzipSync(readFileSync(path), { level: 9 }).length, 0);
+    row('first visit, as sent', `${(total / 1024).toFixed(1)} KiB in ${sent.length} answers`,
+      `${(once / 1024).toFixed(1)} KiB (${distinct.length} files, each gzipped once)`, '-', '<= 100 KiB',
+      total <= 100 * 1024);
+    await context.close();
+  }
+
+  // Navigation to the board's first paint, the page and the bare page taking turns.
+  {
+    const game = [];
+    const bare = [];
+    for (let run = 0; run < runs; ++run) {
+      game.push(await firstPaint(browser, `${server.origin}/?seed=${run}`));
+      bare.push(await firstPaint(browser, `${server.origin}/bare.html`));
+    }
+    const ratio = median(game) / median(bare);
+    row(`navigation to the board's first paint, median of ${runs}`, ms(median(game)),
+      `${ms(median(bare))} (bare page, 71 elements)`, ratio.toFixed(2), '<= 1.3', ratio <= 1.3);
+  }
+
+  // A click and a key on a case to the next painted frame, over whole games.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 577, height: 576 });
+    await page.evaluateOnNewDocument(inputProbe);
+    await page.goto(`${server.origin}/?seed=3&test=1`, { waitUntil: 'load' });
+    await page.waitForFunction(() => document.getElementById('Image1')?.checkVisibility(), { polling: 'raf' });
+    const frame = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    for (let input = 0; input < 2 * runs; ++input) {
+      const asked = await page.evaluate(() => document.getElementById('MessageBox').checkVisibility());
+      if (asked) {
+        await page.click('#MessageBoxNo').catch(() => page.click('#MessageBoxOk'));
+      } else if (input % 2) {
+        const id = await page.evaluate(() => [...document.querySelectorAll('#Form1 button[id^="Image"], #pl')]
+          .find((b) => b.checkVisibility())?.id);
+        await page.focus(`#${id}`);
+        await page.keyboard.press('Space');
+      } else {
+        const id = await page.evaluate(() => [...document.querySelectorAll('#Form1 button[id^="Image"], #pl')]
+          .find((b) => b.checkVisibility())?.id);
+        await page.click(`#${id}`);
+      }
+      await frame();
+    }
+    const frames = await page.evaluate(() => window.inputFrames);
+    for (const type of ['click', 'keyup']) {
+      const times = frames.filter(([t]) => t === type).map(([, time]) => time);
+      const worst = Math.max(...times);
+      row(`${type === 'click' ? 'a click' : 'a key'} on a case to the next painted frame (${times.length})`,
+        `median ${ms(median(times))}`, `worst ${ms(worst)}`, '-', '<= 16 ms', median(times) <= 16);
+    }
+    await context.close();
+  }
+} finally {
+  await close();
+}
+
+// Lighthouse 12.2.3 on the served page, in a Chromium of its own with a port for it.
+{
+  const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
+  const { default: lighthouse } = await import(require.resolve('lighthouse'));
+  const { browser: chromium, close: closeChromium } = await launch({ debuggingPort: true });
+  try {
+    const port = Number(new URL(chromium.wsEndpoint()).port);
+    const result = await lighthouse(`${server.origin}/?seed=1`, { port, output: 'json', logLevel: 'error',
+      onlyCategories: ['performance', 'accessibility', 'best-practices', 'seo'] });
+    for (const [id, category] of Object.entries(result.lhr.categories)) {
+      const score = Math.round(category.score * 100);
+      row(`Lighthouse ${result.lhr.lighthouseVersion}: ${category.title}`, String(score), '-', '-', '100', score === 100);
+    }
+    const failed = Object.values(result.lhr.audits).filter((a) => a.score !== null && a.score < 1 &&
+      a.scoreDisplayMode !== 'informative' && a.scoreDisplayMode !== 'manual').map((a) => a.id);
+    console.error(`Lighthouse's audits below full marks: ${failed.join(', ') || 'none'}`);
+  } finally {
+    await closeChromium();
+  }
+}
+await server.stop();
+for (const line of rows) console.log(line);

@@ -1,0 +1,127 @@
+// The game from the keyboard as on the desktop: the Tab stops (the board one stop, the prize list the
+// next), the arrows with the corner, Home and End, Space and Enter acting once on release, and a
+// whole game by keys alone with the questions answered by Escape and Enter.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { dialogGone, dialogShown, key, open, read, settled, shownSlots } from './support/board.js';
+import { noErrors, session } from './support/fixture.js';
+import * as golden from './support/golden.js';
+
+const s = session();
+const seed = 42;
+const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+
+test('Tab walks the buttons, the board as one stop and the prize list; Shift+Tab walks back', async () => {
+  const tab = await s.tab();
+  const { page } = tab;
+  await open(page, s.origin, `?seed=${seed}&test=1`);
+  await page.focus('#Button1');
+  const forth = [];
+  for (let i = 0; i < 4; ++i) {
+    await key(page, 'Tab');
+    // The prize list is one stop, on the list or on one of its entries.
+    forth.push(await page.evaluate(() => (document.activeElement.closest('#prizes') ? 'prizes'
+      : document.activeElement.id)));
+  }
+  assert.deepEqual(forth, ['Button2', 'Button3', 'Image1', 'prizes']);
+  assert.equal(await page.evaluate(() => document.getElementById('prizes').getAttribute('aria-label') ??
+    document.getElementById('prizes').textContent), golden.russian.prizeListName);
+  await key(page, 'Tab');
+  assert.equal(await page.evaluate(() => Boolean(document.activeElement.closest('#prizes'))), false,
+    'the prize list is one Tab stop');
+  // The board is entered again where the focus last was on it.
+  await page.focus('#Image1');
+  await key(page, 'ArrowRight');
+  assert.equal(await focused(page), 'Image2');
+  await key(page, 'Shift+Tab');
+  await key(page, 'Tab');
+  assert.equal(await focused(page), 'Image2');
+  await noErrors(tab);
+});
+
+test('the arrows, Home and End go among the shown cases', async () => {
+  const tab = await s.tab();
+  const { page } = tab;
+  // [cases clicked first, the case focused (0: the player's), the key, where the focus goes]
+  const moves = [
+    [[], 1, 'ArrowRight', 2],
+    [[], 1, 'ArrowLeft', 1],
+    [[], 11, 'ArrowRight', 12],
+    [[], 12, 'ArrowUp', 11],
+    [[], 22, 'ArrowDown', 22],
+    [[], 9, 'Home', 1],
+    [[], 9, 'End', 22],
+    [[3], 2, 'ArrowRight', 4],
+    [[11, 12], 10, 'ArrowRight', 13],
+    [[1], 5, 'ArrowDown', 0],
+    [[1], 0, 'ArrowUp', 6],
+    [[17], 0, 'ArrowRight', 16],
+    [[1], 9, 'End', 0],
+  ];
+  for (const [clicks, from, name, to] of moves) {
+    await open(page, s.origin, `?seed=${seed}&test=1`);
+    for (const slot of clicks) await page.click(`#Image${slot}`);
+    const id = (n) => (n === 0 ? 'pl' : `Image${n}`);
+    await page.focus(`#${id(from)}`);
+    await key(page, name);
+    assert.equal(await focused(page), id(to), `${name} from ${id(from)} after clicks ${clicks}`);
+  }
+  await noErrors(tab);
+});
+
+test('Space acts once, on release, however long it is held', async () => {
+  const tab = await s.tab();
+  const { page } = tab;
+  await open(page, s.origin, `?seed=${seed}&test=1`);
+  await page.focus('#Image1');
+  await page.keyboard.down('Space');
+  for (let repeat = 0; repeat < 5; ++repeat) await page.keyboard.down('Space');  // the key's own repeats
+  await settled(page);
+  assert.equal((await read(page)).state.ChoosingCase, true, 'acted before the key was let go');
+  await page.keyboard.up('Space');
+  await settled(page);
+  const board = await read(page);
+  assert.deepEqual([board.state.ChoosingCase, board.state.PlayerSlot, board.state.OpenedCount], [false, 1, 0]);
+  assert.equal(await focused(page), 'Image2', 'the focus goes on to the nearest case');
+  await noErrors(tab);
+});
+
+test('a whole game by keys alone', async () => {
+  const tab = await s.tab();
+  const { page } = tab;
+  await open(page, s.origin, `?seed=${seed}&test=1`);
+  await page.focus('#Button3');
+  await key(page, 'Tab');
+  let board = await read(page);
+  const pickFace = board.cases[0].name;
+  await key(page, 'Space');
+  board = await read(page);
+  assert.equal(board.player?.name, pickFace, 'Space picked the focused case');
+  for (let opened = 0; opened < 21; ++opened) {
+    const target = await focused(page);
+    assert.match(target, /^Image\d+$/, `the focus is on a case with ${opened} open`);
+    await key(page, 'Enter');
+    if (opened > 0 && opened % 3 === 0 || opened === 20) {
+      const asked = (await dialogShown(page)).dialog;
+      assert.ok(asked.focusInside, 'the focus is in the question');
+      // Escape declines the bank; Enter, the default, takes the exchange.
+      await key(page, opened === 20 ? 'Enter' : 'Escape');
+      board = await dialogGone(page);
+    } else {
+      board = await read(page);
+    }
+    assert.equal(board.state.OpenedCount, opened + 1, `the key opened ${target}, and the answer nothing more`);
+    assert.equal(board.cases[Number(target.slice(5)) - 1], null);
+  }
+  assert.equal(await focused(page), 'pl', 'the focus ends on the player\'s case');
+  const last = board.entries.find((e) => e !== null).text;
+  await key(page, 'Space');
+  const told = (await dialogShown(page)).dialog;
+  assert.equal(told.text, golden.russian.winningsPrefix + last);
+  await key(page, 'Enter');
+  board = await dialogGone(page);
+  assert.equal(shownSlots(board).length, 22, 'a fresh deal');
+  assert.equal(board.state.ChoosingCase, true);
+  assert.match(await focused(page), /^Image\d+$/, 'the focus stays on the board');
+  await noErrors(tab);
+});

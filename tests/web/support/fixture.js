@@ -1,0 +1,41 @@
+// What every browser test file stands on: the built site served by our own server, one browser for
+// the file, a fresh tab for each test, and no error in any tab.
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { after, before } from 'node:test';
+import { launch, openTab } from './browser.js';
+import { serve } from './server.js';
+
+export const siteRoot = resolve(process.env.VALIMBO_SITE ?? 'build/web/site');
+
+// Call at the top of a test file; the returned object is filled in before the first test.
+export function session() {
+  const s = { origin: '', server: null, browser: null, tabs: [] };
+  before(async () => {
+    assert.ok(existsSync(resolve(siteRoot, 'index.html')),
+      `no page in ${siteRoot}: build it first with "bash scripts/web build"`);
+    s.server = await serve(siteRoot);
+    s.origin = s.server.origin;
+    s.launched = await launch();
+    s.browser = s.launched.browser;
+  });
+  after(async () => {
+    await s.launched?.close();
+    await s.server?.stop();
+  });
+  // A new tab; its errors are checked by noErrors.
+  s.tab = async (options) => {
+    const tab = await openTab(s.browser, options);
+    s.tabs.push(tab);
+    return tab;
+  };
+  return s;
+}
+
+// Ends a test: the tab reported no error, and is closed.
+export async function noErrors(tab) {
+  const { errors } = tab;
+  await tab.page.close().catch(() => {});
+  assert.deepEqual(errors, [], 'the page reported errors');
+}

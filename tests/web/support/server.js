@@ -1,0 +1,95 @@
+// The static server of the tests: the built site from 127.0.0.1 on a port the system picks, as a
+// static host serves it: the types a browser needs (wasm must come as application/wasm to be
+// compiled while it loads), gzip where the browser takes it, and validators, so that a file asked
+// again unchanged costs no body. It keeps what it sent, so that a benchmark can count what a visit
+// loaded, and it can stop answering, which is the network being off for the page.
+import { readFile, stat } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { extname, join, normalize, sep } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.css': 'text/css; charset=utf-8',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.woff2': 'font/woff2',
+  '.woff': 'font/woff',
+  '.ttf': 'font/ttf',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.ico': 'image/x-icon',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+const compressed = new Set(['.html', '.js', '.mjs', '.wasm', '.css', '.json', '.webmanifest', '.svg', '.txt']);
+
+// Serves root (a folder) until stop(); serveFrom(folder) serves another from then on (a new build).
+// extra: path -> [type, body] for pages the tests make. sent holds { path, bytes } for every answer:
+// the body's bytes on the wire, 0 for "not modified".
+export async function serve(folder, extra = {}) {
+  let root = folder;
+  const sockets = new Set();
+  const sent = [];
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (extra[path]) {
+      const [type, body] = extra[path];
+      response.writeHead(200, { 'content-type': type, 'cache-control': 'no-cache' });
+      response.end(body);
+      return;
+    }
+    // Only files inside the root: a path that climbs out of it is not found.
+    const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
+    const info = file.startsWith(root.endsWith(sep) ? root : root + sep) ? await stat(file).catch(() => null) : null;
+    if (!info?.isFile()) {
+      response.writeHead(404, { 'content-type': 'text/plain' });
+      response.end('not found');
+      return;
+    }
+    const tag = `"${info.size.toString(36)}-${info.mtimeMs.toString(36)}"`;
+    const headers = { 'cache-control': 'no-cache', etag: tag };
+    if (request.headers['if-none-match'] === tag) {
+      sent.push({ path, bytes: 0 });
+      response.writeHead(304, headers);
+      response.end();
+      return;
+    }
+    let body = await readFile(file);
+    headers['content-type'] = types[extname(file)] ?? 'application/octet-stream';
+    if (compressed.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+      body = gzipSync(body, { level: 9 });
+      headers['content-encoding'] = 'gzip';
+      headers.vary = 'accept-encoding';
+    }
+    headers['content-length'] = body.length;
+    sent.push({ path, bytes: body.length });
+    response.writeHead(200, headers);
+    response.end(body);
+  });
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  let stopped = false;
+  return {
+    origin,
+    sent,
+    serveFrom(other) {
+      root = other;
+    },
+    // Closes the port and every open connection: from now on nothing answers there.
+    async stop() {
+      if (stopped) return;
+      stopped = true;
+      const closed = new Promise((done) => server.close(done));
+      for (const socket of sockets) socket.destroy();
+      await closed;
+    },
+  };
+}
