@@ -2,7 +2,8 @@
 """Prints the face numbers of the desktop game's first deal, slot 1 first, as its window names its
 cases over the accessibility bus: the top row from the left, then the right column from the top.
 
-Usage: desktop_faces.py CAPTION   (waits ten seconds at most for the dealt window)
+Usage: desktop_faces.py NAME   (the main window's accessible name; waits ten seconds at most for the
+dealt window)
 """
 import os
 import sys
@@ -13,10 +14,10 @@ import atspi  # noqa: E402
 from atspi import Atspi  # noqa: E402
 
 
-def dealt_cases(caption):
+def dealt_cases(name):
     for app in atspi.applications():
         for window in atspi.children(app):
-            if window.get_name() != caption:
+            if window.get_name() != name:
                 continue
             cases = []
             for child in atspi.children(window):

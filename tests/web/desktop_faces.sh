@@ -9,12 +9,14 @@ caption=$2
 shift 2
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
+# shellcheck disable=SC2154 # from the golden table that x_session.sh sources
+name=${golden_ru[about_title]}  # the main window's accessible name: the game's name
 private_runtime_dir
 start_x
 start_accessibility_bus
 for seed in "$@"; do
     start_game "$caption" "$game" --seed "$seed"
-    /usr/bin/python3 "$(dirname "$0")/desktop_faces.py" "$caption" || fail "the faces of seed $seed"
+    /usr/bin/python3 "$(dirname "$0")/desktop_faces.py" "$name" || fail "the faces of seed $seed"
     kill "$player"
     wait "$player" || true
     player=""
