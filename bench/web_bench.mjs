@@ -9,6 +9,7 @@ import { gzipSync } from 'node:zlib';
 import { readFileSync } from 'node:fs';
 import { launch } from '../tests/web/support/browser.js';
 import { serve } from '../tests/web/support/server.js';
+import * as golden from '../tests/web/support/golden.js';
 
 const site = resolve(process.argv[2] ?? 'build/web/site');
 const runs = Number(process.argv[3] ?? 20);
@@ -23,21 +24,22 @@ const median = (values) => {
 const ms = (value) => `${value.toFixed(1)} ms`;
 
 // A page with the board's 71 elements in their places (23 case buttons with a canvas, 44 labels and
-// the prompt, 3 buttons) and no script: what any page of this board costs to show.
+// the prompt, 3 buttons) and no script: what any page of this board costs to show. Its boxes and texts
+// are the tests' golden ones.
 function barePage() {
-  const at = (l, t, w, h) => `style="position:absolute;left:${l}px;top:${t}px;width:${w}px;height:${h}px"`;
+  const at = ([l, t, w, h]) => `style="position:absolute;left:${l}px;top:${t}px;width:${w}px;height:${h}px"`;
+  const canvas = ([, , w, h]) => `<canvas width="${w}" height="${h}"></canvas>`;
   const parts = [];
-  for (let n = 1; n <= 22; ++n) {
-    const [l, t, w, h] = n <= 11 ? [8 + 48 * (n - 1), 8, 46, 32] : [536, 44 + 48 * (n - 12), 32, 46];
-    parts.push(`<button id="Image${n}" ${at(l, t, w, h)}><canvas width="${w}" height="${h}"></canvas></button>`);
-  }
-  parts.push(`<button id="pl" hidden ${at(248, 272, 46, 32)}><canvas width="46" height="32"></canvas></button>`);
-  for (let n = 1; n <= 22; ++n) parts.push(`<div id="Label${n}" hidden ${at(n <= 11 ? 5 + 48 * (n - 1) : 525, 12, 50, 14)}>3000000</div>`);
-  for (let k = 1; k <= 22; ++k) parts.push(`<div id="q${k}" ${at(k <= 11 ? 9 : 85, 76 + 16 * ((k - 1) % 11), 60, 14)}>3000000</div>`);
-  parts.push(`<div id="Label23" ${at(156, 276, 245, 23)}>Выбери свой чемодан</div>`);
-  ['New game', 'About...', 'Exit'].forEach((text, i) => parts.push(`<button id="Button${i + 1}" ${at([8, 88, 176][i], 544, 75, 25)}>${text}</button>`));
+  golden.cases.forEach((box, i) => parts.push(`<button id="Image${i + 1}" ${at(box)}>${canvas(box)}</button>`));
+  parts.push(`<button id="pl" hidden ${at(golden.playerCaseLying)}>${canvas(golden.playerCaseLying)}</button>`);
+  golden.prizeLabels.forEach((box, i) => parts.push(`<div id="Label${i + 1}" hidden ${at(box)}></div>`));
+  golden.boardEntries.forEach((box, i) => parts.push(`<div id="q${i + 1}" ${at(box)}>${golden.russian.prizes[i]}</div>`));
+  parts.push(`<div id="Label23" ${at(golden.prompt)}>${golden.russian.pickPrompt}</div>`);
+  golden.buttons.forEach((box, i) => parts.push(`<button id="Button${i + 1}" ${at(box)}>${golden.russian.buttons[i]}</button>`));
+  const { width, height } = golden.board;
+  const background = `rgb(${golden.cream.join(',')})`;
   return `<!doctype html><html lang="ru"><head><meta charset="utf-8"><title>bare</title><link rel="icon" href="data:,"></head>` +
-    `<body><main id="Form1" style="position:relative;width:577px;height:576px;background:#fffbf0">${parts.join('')}</main></body></html>`;
+    `<body><main id="Form1" style="position:relative;width:${width}px;height:${height}px;background:${background}">${parts.join('')}</main></body></html>`;
 }
 
 // Set before any script of the page: the time, from the navigation's start, of the first frame

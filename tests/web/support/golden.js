@@ -41,6 +41,7 @@ export const buttons = table.BUTTONS.slice(1);
 export const playerCaseLying = table.PLAYER_CASE_LYING;
 export const playerCaseStanding = table.PLAYER_CASE_STANDING;
 export const prompt = table.PROMPT;
+export const cream = table.CREAM;
 
 // The page's own: the About window over the board, centred on it with halves truncated (the page has
 // no frame around the board), and which of its labels size themselves to their text: those have
