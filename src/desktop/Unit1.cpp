@@ -81,7 +81,7 @@ TForm1::TForm1(valimbo::Random& random, const table::Texts& texts, QWidget* pare
     FormCreate();
 }
 
-// The designed place wherever the whole window fits on its screen, else moved just enough to fit.
+// The window's own place wherever the whole window fits on its screen, else moved just enough to fit.
 void TForm1::PlaceOnScreen() {
     move(ToQt(table::MainWindowPlace));
     valimbo::ui::KeepOnScreen(*this);
@@ -152,7 +152,7 @@ void TForm1::CreateKeyboardPlay() {
     new valimbo::ui::TLabelList(*this, ToQt(texts_[Text::PrizeListName]), std::move(entries));
 }
 
-// The caption stays as designed; a screen reader, which says the window's name each time it is active
+// The caption stays as it is; a screen reader, which says the window's name each time it is active
 // again, says the game's short name.
 void TForm1::CreateSpokenBoard() {
     setAccessibleName(ToQt(texts_[Text::WindowName]));
