@@ -7,6 +7,7 @@
 #include "Summary.h"
 #include "core/BankOffer.h"
 #include "core/Game.h"
+#include "support/NullView.h"
 
 namespace valimbo {
 namespace {
@@ -15,27 +16,8 @@ const table::Texts texts(table::Language::Russian);
 
 constexpr std::uint32_t Seed = 12345;
 
-class NullView final : public BoardView {
-public:
-    void HideCase(int) override {}
-    void ShowCase(int) override {}
-    void SetCaseTag(int, int) override {}
-    void PaintFaceNumber(int, int) override {}
-    void HidePrizeLabel(int) override {}
-    void ShowPrizeLabel(int, const std::string&) override {}
-    void ShowBoardEntry(int, const std::string&) override {}
-    void HideBoardEntry(int) override {}
-    void TakePlayerPicture(int) override {}
-    void ShowPlayerCase() override {}
-    void HidePlayerCase() override {}
-    void ShowPickPrompt() override {}
-    void HidePickPrompt() override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    void Inform(const std::string&, const std::string&) override {}
-};
-
 void BM_NewGame(benchmark::State& state) {
-    NullView view;
+    test::NullView view;
     TwisterRandom random(Seed);
     Game game(view, random, texts);
     for (auto _ : state) {
@@ -84,7 +66,7 @@ BENCHMARK(BM_BankOffer);
 // One game per iteration: pick case 1, open 2..22 declining every question, then the final click,
 // which ends the game and deals the next one.
 void BM_WholeGameOfClicks(benchmark::State& state) {
-    NullView view;
+    test::NullView view;
     TwisterRandom random(Seed);
     Game game(view, random, texts);
     game.NewGame();

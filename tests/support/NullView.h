@@ -1,0 +1,30 @@
+// A view that shows nothing and declines every question: for what wants the game's rules and deals
+// without a screen (the benchmarks, tools that print a deal).
+#pragma once
+
+#include <string>
+
+#include "core/BoardView.h"
+
+namespace valimbo::test {
+
+class NullView final : public BoardView {
+public:
+    void HideCase(int) override {}
+    void ShowCase(int) override {}
+    void SetCaseTag(int, int) override {}
+    void PaintFaceNumber(int, int) override {}
+    void HidePrizeLabel(int) override {}
+    void ShowPrizeLabel(int, const std::string&) override {}
+    void ShowBoardEntry(int, const std::string&) override {}
+    void HideBoardEntry(int) override {}
+    void TakePlayerPicture(int) override {}
+    void ShowPlayerCase() override {}
+    void HidePlayerCase() override {}
+    void ShowPickPrompt() override {}
+    void HidePickPrompt() override {}
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    void Inform(const std::string&, const std::string&) override {}
+};
+
+}  // namespace valimbo::test
