@@ -70,7 +70,10 @@ private:
 };
 
 // Times each call on its own, after its unmeasured preparation, and reports the median call as well
-// as the mean, with the widgets painted per call.
+// as the mean, with the widgets painted per call. Each benchmark runs a fixed number of calls: left to
+// itself, the library would run calls until their measured time alone reached its minimum, and the
+// preparations, many times longer than the calls, would stretch that to minutes.
+constexpr int Calls = 300;
 template <typename Prepare, typename Call>
 void TimeEachCall(benchmark::State& state, Prepare prepare, Call call) {
     PaintCounter counter;
@@ -102,7 +105,7 @@ void BM_NewGameClick(benchmark::State& state) {
         },
         [&] { window.Click(window.NewGameButton()); });
 }
-BENCHMARK(BM_NewGameClick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewGameClick)->UseManualTime()->Iterations(Calls)->Unit(benchmark::kMicrosecond);
 
 // The deal's handler alone, as the window's creation runs it, without the repaint that follows.
 void BM_NewGameCall(benchmark::State& state) {
@@ -112,7 +115,7 @@ void BM_NewGameCall(benchmark::State& state) {
         state, [] {}, [&] { newGame.click(); });
     QApplication::processEvents();
 }
-BENCHMARK(BM_NewGameCall)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewGameCall)->UseManualTime()->Iterations(Calls)->Unit(benchmark::kMicrosecond);
 
 // The first opening of a game: case 1 picked, case 2 opened.
 void BM_OpeningClick(benchmark::State& state) {
@@ -125,7 +128,7 @@ void BM_OpeningClick(benchmark::State& state) {
         },
         [&] { window.Click(window.Case(2)); });
 }
-BENCHMARK(BM_OpeningClick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpeningClick)->UseManualTime()->Iterations(Calls)->Unit(benchmark::kMicrosecond);
 
 // A key that moves the focus on the board: Right from case 1 to case 2, both repainted.
 void BM_FocusMoveKey(benchmark::State& state) {
@@ -134,7 +137,7 @@ void BM_FocusMoveKey(benchmark::State& state) {
     TimeEachCall(
         state, [&] { window.Key(Qt::Key_Home); }, [&] { window.Key(Qt::Key_Right); });
 }
-BENCHMARK(BM_FocusMoveKey)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FocusMoveKey)->UseManualTime()->Iterations(Calls)->Unit(benchmark::kMicrosecond);
 
 // The first opening of a game by the keyboard: case 1 picked, Space on the case the board is entered
 // at, and the focus goes on.
@@ -150,7 +153,7 @@ void BM_OpeningKey(benchmark::State& state) {
         },
         [&] { window.Key(Qt::Key_Space); });
 }
-BENCHMARK(BM_OpeningKey)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpeningKey)->UseManualTime()->Iterations(Calls)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace valimbo::bench
