@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sourced after x_session.sh: the real screen reader on the session's accessibility bus, speaking
 # through speech-dispatcher and espeak-ng into ALSA's null device, with everything it reads or writes
-# in the script's own directories; what it speaks is written line by line to $orca_log.
+# in the script's own directories; what it speaks is written line by line to $orca_log. It lives beside
+# any other Orca of this user (a person's own, speaking while the tests run) and ends with the session,
+# by its process id like every other server of it, never by name.
 
 # shellcheck disable=SC2154 # work is x_session.sh's
 orca_log="$work/orca.log"
@@ -12,7 +14,12 @@ speech_server_ready() {
     kill -0 "$1" 2>/dev/null || fail "speech-dispatcher did not start: $(cat "$work/speechd.log")"
     return 1
 }
-orca_ready() { grep -q "SPEECH OUTPUT:" "$orca_log" 2>/dev/null; }
+# Once it has spoken; fails the script if it has died.
+orca_ready() {
+    grep -q "SPEECH OUTPUT:" "$orca_log" 2>/dev/null && return 0
+    kill -0 "$orca_pid" 2>/dev/null || fail "Orca did not start: $(cat "$work/orca.out")"
+    return 1
+}
 
 # The Russian locale, made if the machine lacks it, for the message boxes' buttons and the voice.
 russian_locale() {
@@ -27,9 +34,11 @@ private_desktop_settings() {
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 }
 
-# start_screen_reader: speech-dispatcher and Orca, after private_desktop_settings, start_x and
-# start_accessibility_bus, with the session's desktop settings saying that a screen reader is on.
-# Returns once Orca has spoken.
+# start_screen_reader [--process-name=NAME]: speech-dispatcher and Orca, after private_desktop_settings,
+# start_x and start_accessibility_bus, with the session's desktop settings saying that a screen reader
+# is on; Orca's process is named NAME ("orca-under-test" unless told, see own_orca.py) and its id is
+# orca_pid. Returns once Orca has spoken.
+# shellcheck disable=SC2120 # the name is optional
 start_screen_reader() {
     [ "${XDG_CONFIG_HOME:-}" = "$work/config" ] || fail "start_screen_reader needs private_desktop_settings first"
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/orca-prefs"
@@ -46,8 +55,13 @@ start_screen_reader() {
     wait_for "speech-dispatcher taking connections" speech_server_ready $!
     gsettings set org.gnome.desktop.interface toolkit-accessibility true
     gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
-    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_line_buffered.py" "$orca_log" -u "$work/orca-prefs" \
+    # A desktop's environment may name its own speech server or accessibility bus: this Orca and the
+    # game take the session's, not the person's.
+    export SPEECHD_ADDRESS="unix_socket:$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+    unset AT_SPI_BUS_ADDRESS
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/own_orca.py" "$@" "$orca_log" -u "$work/orca-prefs" \
         </dev/null >"$work/orca.out" 2>&1 &
-    keep_with_session $!
+    orca_pid=$!
+    keep_with_session "$orca_pid"
     wait_for "Orca speaking" orca_ready
 }
