@@ -1,13 +1,16 @@
 // Debian's Chromium or Firefox ESR, driven by puppeteer-core (Chromium over its DevTools protocol,
-// Firefox over WebDriver BiDi), as VALIMBO_BROWSER says; nothing is downloaded. The browser speaks
-// Russian, as the game does, and reaches no host but this machine: a link that leaves the game
-// opens its tab and goes nowhere.
+// Firefox over WebDriver BiDi), as VALIMBO_BROWSER says; nothing is downloaded. VALIMBO_BROWSER_PATH
+// names another build of that browser (an older release, say). The browser speaks Russian, as the
+// game does, and reaches no host but this machine: a link that leaves the game opens its tab and goes
+// nowhere.
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 export const browserName = process.env.VALIMBO_BROWSER ?? 'chromium';
+const executablePath = process.env.VALIMBO_BROWSER_PATH ||
+  { chromium: '/usr/bin/chromium', firefox: '/usr/bin/firefox-esr' }[browserName];
 
 const chromiumFlags = [
   '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -26,11 +29,12 @@ export async function launch({ debuggingPort = false } = {}) {
     if (debuggingPort) args.push('--remote-debugging-port=0');
     // Chromium's sandbox cannot start as root; as anyone else it stays on.
     if (process.getuid?.() === 0) args.push('--no-sandbox');
-    browser = await puppeteer.launch({ browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true,
+    browser = await puppeteer.launch({ browser: 'chrome', executablePath, headless: true,
       args, env: { ...process.env, LANGUAGE: 'ru' } });
   } else if (browserName === 'firefox') {
     browser = await puppeteer.launch({
-      browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, userDataDir: profile,
+      // Every tab is sized by openTab, none by puppeteer (see sizeFirefoxTab).
+      browser: 'firefox', executablePath, headless: true, userDataDir: profile, defaultViewport: null,
       extraPrefsFirefox: {
         'intl.accept_languages': 'ru-RU, ru',
         'intl.locale.requested': 'ru-RU',
@@ -66,6 +70,35 @@ export async function openTab(browser, { width = 800, height = 700, ratio = 1, t
   });
   page.on('pageerror', (error) => errors.push(`exception: ${error.message}`));
   page.on('requestfailed', (request) => errors.push(`request failed: ${request.url()}`));
-  await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: false });
+  if (browserName === 'firefox') {
+    await sizeFirefoxTab(browser, page, { width, height, ratio, touch });
+    // puppeteer-core 24's BiDi keyboard knows the space bar by its character alone, not by its name.
+    for (const method of ['down', 'up', 'press']) {
+      const send = page.keyboard[method].bind(page.keyboard);
+      page.keyboard[method] = (key, options) => send(key === 'Space' ? ' ' : key, options);
+    }
+  } else {
+    await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: false });
+  }
   return { page, errors };
+}
+
+// puppeteer-core's setViewport sends Firefox a screen orientation with the size, a command that
+// Firefox ESR 140 does not know (and the page never reads). The tab's own BiDi commands, through
+// puppeteer's browsing context of its main frame, set the size and the pixel ratio (ESR 140 and 153
+// both know them), and touch emulation where the browser has it; where it has not, taps are still
+// sent as touch input, and the output says so once.
+let toldNoTouch = false;
+async function sizeFirefoxTab(browser, page, { width, height, ratio, touch }) {
+  const context = page.mainFrame().browsingContext;
+  await context.setViewport({ viewport: { width, height }, devicePixelRatio: ratio });
+  if (!touch) return;
+  await context.setTouchOverride(1).catch(async (error) => {
+    if (!/unknown command|unsupported operation/.test(error.message)) throw error;
+    if (!toldNoTouch) {
+      toldNoTouch = true;
+      console.log(`${await browser.version()} cannot emulate a touch screen (no emulation.setTouchOverride):` +
+        ' taps are sent as touch input to a page that has no touch points');
+    }
+  });
 }
