@@ -38,12 +38,20 @@ int WidthForTitle(const QMessageBox& box) {
     const table::TitleBar& bar = table::BoxTitleBar;
     const QScreen& screen = *box.screen();
     const double scale = screen.devicePixelRatio();
+    // The title's size in the box's pixels, which the scale makes larger than the window manager's.
+    const double pixels = bar.points * TitleDotsPerInch(screen) / 72 / scale;
+    // Qt gives small fonts whole pixel sizes: the exact advance is measured large and scaled down.
+    constexpr int Large = 1000;
     QFont font(QString::fromLatin1(bar.family));
     font.setBold(bar.bold);
-    // In the box's pixels, which the scale makes larger than the window manager's.
-    font.setPointSizeF(bar.points * TitleDotsPerInch(screen) / scale / box.logicalDpiY());
-    const double title = QFontMetricsF(font, &box).horizontalAdvance(box.windowTitle());
-    return static_cast<int>(std::ceil(title + bar.beside / scale));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(Large);
+    const QString title = box.windowTitle();
+    // The window manager hints its letters, each advance rounded to whole pixels: up to half a pixel
+    // more for each letter than the exact advance.
+    const double width =
+        QFontMetricsF(font).horizontalAdvance(title) * pixels / Large + 0.5 * title.size() / scale;
+    return static_cast<int>(std::ceil(width + bar.beside / scale));
 }
 
 // Text buttons only, as the system's own boxes have; the generic style on X would put icons on them.
