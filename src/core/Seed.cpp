@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "table/Checked.h"
+
 namespace valimbo {
 
 namespace {
@@ -15,11 +17,11 @@ bool IsDigit(char c) {
 SeedReading ReadSeed(std::string_view text) {
     SeedReading reading;
     if (text.empty()) {
-        reading.fault = "empty";
+        reading.fault = SeedFault::Empty;
         return reading;
     }
     if (text.size() > 1 && text[0] == '-' && IsDigit(text[1])) {
-        reading.fault = "negative";
+        reading.fault = SeedFault::Negative;
         return reading;
     }
     std::size_t digits = 0;
@@ -35,20 +37,29 @@ SeedReading ReadSeed(std::string_view text) {
         ++digits;
     }
     if (digits == 0) {
-        reading.fault = "not a number";
+        reading.fault = SeedFault::NotANumber;
     } else if (digits < text.size()) {
-        reading.fault = "characters after the number";
+        reading.fault = SeedFault::AfterTheNumber;
     } else if (tooLarge) {
-        reading.fault = "out of range";
+        reading.fault = SeedFault::OutOfRange;
     } else {
         reading.seed = static_cast<std::uint32_t>(number);
     }
     return reading;
 }
 
-std::string SeedComplaint(std::string_view text, const SeedReading& reading) {
-    return "invalid value '" + std::string(text) + "' for --seed: " + reading.fault +
-           " (a seed is a number from 0 to 4294967295)";
+std::string SeedComplaint(std::string_view text, const SeedReading& reading, const table::Texts& texts) {
+    using table::Text;
+    Text why = Text::SeedNotANumber;
+    switch (reading.fault) {
+    case SeedFault::Empty: why = Text::SeedEmpty; break;
+    case SeedFault::Negative: why = Text::SeedNegative; break;
+    case SeedFault::NotANumber: why = Text::SeedNotANumber; break;
+    case SeedFault::AfterTheNumber: why = Text::SeedAfterTheNumber; break;
+    case SeedFault::OutOfRange: why = Text::SeedOutOfRange; break;
+    case SeedFault::None: FailCheck("a complaint about a seed that was read", __FILE__, __LINE__);
+    }
+    return texts.Fill(Text::SeedComplaint, {text, texts[why]});
 }
 
 }  // namespace valimbo

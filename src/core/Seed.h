@@ -6,18 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "table/Texts.h"
+
 namespace valimbo {
+
+enum class SeedFault { None, Empty, Negative, NotANumber, AfterTheNumber, OutOfRange };
 
 struct SeedReading {
     std::uint32_t seed = 0;
-    std::string fault;  // empty when the text is a seed: "not a number", "out of range" ...
+    SeedFault fault = SeedFault::None;
 };
 
 // A seed is written in decimal digits alone, 0 to 4294967295.
 SeedReading ReadSeed(std::string_view text);
 
 // The words that say why `text`, given as the seed, is none (its reading's fault), and what a seed is.
-std::string SeedComplaint(std::string_view text, const SeedReading& reading);
-inline constexpr char SeedGivenTwice[] = "--seed is given more than once";
+std::string SeedComplaint(std::string_view text, const SeedReading& reading, const table::Texts& texts);
 
 }  // namespace valimbo

@@ -1,10 +1,14 @@
 // Our options, and Qt's own options passed on untouched to the QApplication that reads them.
 #include "CommandLine.h"
 
+#include <langinfo.h>
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <clocale>
+#include <cstring>
 
 #include "AppInfo.h"
 #include "core/Seed.h"
@@ -61,8 +65,22 @@ QString HelpText(const QString& program, table::Language language) {
         .arg(program, QString::fromUtf8(AppName));
 }
 
-QString Complaint(const QString& program, const QString& what) {
-    return QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, what);
+QString Complaint(const QString& program, const QString& what, const table::Texts& texts) {
+    const std::string name = program.toStdString();
+    return QStringLiteral("%1: %2\n%3\n")
+        .arg(program, what, QString::fromStdString(texts.Fill(table::Text::UsageHint, {name})));
+}
+
+// The parser's own faults, besides unknown options: a value missing after an option or given to a
+// flag, which Qt names in its English words (no translation is loaded yet) with the option as written.
+// A fault of a later Qt that we do not know is told in Qt's words.
+QString ParserFault(const QString& errorText, const table::Texts& texts) {
+    static const QRegularExpression fault(QStringLiteral("^(Missing|Unexpected) value after '(.*)'\\.$"));
+    const QRegularExpressionMatch match = fault.match(errorText);
+    if (!match.hasMatch()) return errorText;
+    const table::Text text =
+        match.captured(1) == u"Missing" ? table::Text::MissingValue : table::Text::UnexpectedValue;
+    return QString::fromStdString(texts.Fill(text, {match.captured(2).toStdString()}));
 }
 
 // The argument that the parser names, without its dashes, as the user wrote it.
@@ -76,7 +94,32 @@ QString AsWritten(const QStringList& arguments, const QString& name) {
     return name;
 }
 
+// Whether a locale's name says UTF-8 ("ru_RU.UTF-8", "C.utf8", "de_DE.UTF-8@euro"), as gettext reads
+// it for a locale that the system lacks.
+bool NamesUtf8(QString locale) {
+    locale = locale.section(u'@', 0, 0);
+    if (!locale.contains(u'.')) return false;
+    const QString codeset = locale.section(u'.', 1).toLower().remove(u'-');
+    return codeset == u"utf8";
+}
+
 }  // namespace
+
+table::Language ConsoleLanguage(table::Language interfaceLanguage) {
+    bool utf8 = false;
+    if (std::setlocale(LC_CTYPE, "") != nullptr) {
+        utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    } else {
+        // The locale's name, in the order the C library reads it for the character set.
+        QString locale;
+        for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+            locale = qEnvironmentVariable(variable);
+            if (!locale.isEmpty()) break;
+        }
+        utf8 = NamesUtf8(locale);
+    }
+    return utf8 ? interfaceLanguage : table::Language::English;
+}
 
 CommandLine ParseCommandLine(const QStringList& arguments, table::Language language) {
     const QString program =
@@ -93,25 +136,25 @@ CommandLine ParseCommandLine(const QStringList& arguments, table::Language langu
     }
     for (const char* name : QtFlags) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
+    const table::Texts texts(language);
+    const auto say = [&](table::Text text, const QString& argument) {
+        return QString::fromStdString(texts.Fill(text, {argument.toStdString()}));
+    };
     CommandLine result;
     result.program = program;
     const auto fail = [&](const QString& what) {
         result.action = CommandLine::Action::Error;
-        result.text = Complaint(program, what);
+        result.text = Complaint(program, what, texts);
         return result;
     };
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return fail(QStringLiteral("unknown option '%1'").arg(AsWritten(arguments, unknown.first())));
-        // The parser's other faults are a value missing after an option or given to a flag.
-        QString fault = parser.errorText();
-        fault[0] = fault[0].toLower();
-        if (fault.endsWith(u'.')) fault.chop(1);
-        return fail(fault);
+            return fail(say(table::Text::UnknownOption, AsWritten(arguments, unknown.first())));
+        return fail(ParserFault(parser.errorText(), texts));
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+        return fail(say(table::Text::UnexpectedArgument, parser.positionalArguments().first()));
     }
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::Help;
@@ -126,10 +169,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, table::Language langu
     }
     if (parser.isSet(seed)) {
         const QStringList values = parser.values(seed);
-        if (values.size() > 1) return fail(QString::fromUtf8(SeedGivenTwice));
+        if (values.size() > 1) return fail(QString::fromStdString(texts[table::Text::SeedGivenTwice]));
         const SeedReading reading = ReadSeed(values.first().toStdString());
-        if (!reading.fault.empty()) {
-            return fail(QString::fromStdString(SeedComplaint(values.first().toStdString(), reading)));
+        if (reading.fault != SeedFault::None) {
+            return fail(QString::fromStdString(SeedComplaint(values.first().toStdString(), reading, texts)));
         }
         result.seed = reading.seed;
     }

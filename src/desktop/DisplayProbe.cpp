@@ -9,31 +9,39 @@
 
 #include <QStringList>
 #include <cstring>
+#include <string>
 
 namespace valimbo {
 namespace {
 
+// The text with its %1 and %2 filled in.
+QString Say(const table::Texts& texts, table::Text text, const QString& first = {},
+            const QString& second = {}) {
+    const std::string one = first.toStdString();
+    const std::string two = second.toStdString();
+    return QString::fromStdString(texts.Fill(text, {one, two}));
+}
+
 // Why the X server that Qt's xcb platform would use does not answer, or an empty string when it does.
-QString XFault(const QString& displayArgument) {
+QString XFault(const QString& displayArgument, const table::Texts& texts) {
     const QString name = displayArgument.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayArgument;
     const QString where =
         displayArgument.isEmpty() ? QStringLiteral("DISPLAY=") : QStringLiteral("-display ");
-    if (name.isEmpty()) return QStringLiteral("DISPLAY is not set");
+    if (name.isEmpty()) return Say(texts, table::Text::NoXDisplay);
     xcb_connection_t* connection = xcb_connect(name.toLocal8Bit().constData(), nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
-    return failed ? QStringLiteral("the X server at %1%2 does not answer").arg(where, name) : QString();
+    return failed ? Say(texts, table::Text::XUnanswered, where + name) : QString();
 }
 
 // The same for the Wayland compositor.
-QString WaylandFault() {
+QString WaylandFault(const table::Texts& texts) {
     // A socket handed over by whoever started us is taken as it is.
     if (!qEnvironmentVariable("WAYLAND_SOCKET").isEmpty()) return {};
     const QString variable = qEnvironmentVariable("WAYLAND_DISPLAY");
     const QString name = variable.isEmpty() ? QStringLiteral("wayland-0") : variable;
-    const QString unanswered =
-        variable.isEmpty() ? QStringLiteral("WAYLAND_DISPLAY is not set")
-                           : QStringLiteral("no Wayland compositor answers at WAYLAND_DISPLAY=%1").arg(name);
+    const QString unanswered = variable.isEmpty() ? Say(texts, table::Text::NoWaylandSocket)
+                                                  : Say(texts, table::Text::WaylandUnanswered, name);
     QString path = name;
     if (!name.startsWith(u'/')) {
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -79,25 +87,22 @@ std::vector<WindowSystem> WindowSystemsQtTries(const QString& platformArgument,
 }
 
 std::optional<QString> MissingDisplay(const QString& program, const QString& platformArgument,
-                                      const QString& displayArgument) {
+                                      const QString& displayArgument, const table::Texts& texts) {
     const std::vector<WindowSystem> systems = WindowSystemsQtTries(
         platformArgument, qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("XDG_SESSION_TYPE"));
     if (systems.empty()) return std::nullopt;
     QStringList faults;
     for (const WindowSystem system : systems) {
-        const QString fault = system == WindowSystem::X11 ? XFault(displayArgument) : WaylandFault();
+        const QString fault =
+            system == WindowSystem::X11 ? XFault(displayArgument, texts) : WaylandFault(texts);
         if (fault.isEmpty()) return std::nullopt;
         faults << fault;
     }
     // Qt goes to X unless told otherwise, even where a Wayland compositor is the one that answers.
-    const bool waylandAnswers = systems == std::vector{WindowSystem::X11} && WaylandFault().isEmpty();
-    const QString way =
-        waylandAnswers ? QStringLiteral(
-                             "A Wayland compositor answers: start the game there with "
-                             "QT_QPA_PLATFORM=wayland %1, or without a screen as: xvfb-run %1")
-                       : QStringLiteral("Start it in a desktop session, or without a screen as: xvfb-run %1");
-    return QStringLiteral("%1: no display to show the game on: %2\n%3\n")
-        .arg(program, faults.join(QStringLiteral("; ")), way.arg(program));
+    const bool waylandAnswers = systems == std::vector{WindowSystem::X11} && WaylandFault(texts).isEmpty();
+    const table::Text way = waylandAnswers ? table::Text::StartUnderWayland : table::Text::StartInASession;
+    return Say(texts, table::Text::NoDisplay, program, faults.join(QStringLiteral("; "))) + u'\n' +
+           Say(texts, way, program) + u'\n';
 }
 
 }  // namespace valimbo

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "table/Texts.h"
+
 namespace valimbo {
 
 enum class WindowSystem { X11, Wayland };
@@ -16,9 +18,10 @@ enum class WindowSystem { X11, Wayland };
 std::vector<WindowSystem> WindowSystemsQtTries(const QString& platformArgument,
                                                const QString& platformVariable, const QString& sessionType);
 
-// The lines to tell the player when none of the window systems that Qt tries answers, or nothing
-// when one does. Reads the environment and connects to the servers that it names.
+// The lines to tell the player, in the texts' language, when none of the window systems that Qt
+// tries answers, or nothing when one does. Reads the environment and connects to the servers that
+// it names.
 std::optional<QString> MissingDisplay(const QString& program, const QString& platformArgument,
-                                      const QString& displayArgument);
+                                      const QString& displayArgument, const table::Texts& texts);
 
 }  // namespace valimbo

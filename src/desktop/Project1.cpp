@@ -1,7 +1,6 @@
 // The program's start: the command line and a display first, then the application, one generator
 // seeded once for the run, the interface's language chosen once, and the main window.
 #include <QApplication>
-#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -33,14 +32,16 @@ int main(int argc, char* argv[]) {
         Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG"));
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const valimbo::CommandLine options = valimbo::ParseCommandLine(arguments, language);
+    const valimbo::table::Texts console(valimbo::ConsoleLanguage(language));
+    const valimbo::CommandLine options = valimbo::ParseCommandLine(arguments, console.Of());
     switch (options.action) {
     case valimbo::CommandLine::Action::Help:
     case valimbo::CommandLine::Action::Version: return Say(stdout, options.text, 0);
     case valimbo::CommandLine::Action::Error: return Say(stderr, options.text, valimbo::ExitUsage);
     case valimbo::CommandLine::Action::Play: break;
     }
-    if (const auto missing = valimbo::MissingDisplay(options.program, options.platform, options.display)) {
+    if (const auto missing =
+            valimbo::MissingDisplay(options.program, options.platform, options.display, console)) {
         return Say(stderr, *missing, valimbo::ExitNoDisplay);
     }
 
@@ -49,7 +50,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(valimbo::AppVersion);
     QGuiApplication::setDesktopFileName(valimbo::AppId);
     QApplication app(argc, argv);
-    valimbo::ui::LoadQtTranslations(app, QLocale::system());
+    valimbo::ui::LoadQtTranslations(app, language);
 
     valimbo::TwisterRandom random(options.seed ? *options.seed : valimbo::ClockSeed());
     const valimbo::table::Texts texts(language);

@@ -289,11 +289,11 @@ void TForm1::HidePickPrompt() {
 
 bool TForm1::AskYesNo(const std::string& text, const std::string& caption) {
     const bool yes =
-        valimbo::ui::AskYesNo(*this, QString::fromStdString(text), QString::fromStdString(caption));
+        valimbo::ui::AskYesNo(*this, QString::fromStdString(text), QString::fromStdString(caption), texts_);
     SayExchangeAnswer(caption, yes);
     return yes;
 }
 
 void TForm1::Inform(const std::string& text, const std::string& caption) {
-    valimbo::ui::Inform(*this, QString::fromStdString(text), QString::fromStdString(caption));
+    valimbo::ui::Inform(*this, QString::fromStdString(text), QString::fromStdString(caption), texts_);
 }

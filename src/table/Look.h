@@ -126,4 +126,16 @@ inline constexpr std::array<AboutControl, 8> AboutControls{{
      .font = Font{"Verdana", 16, true}},
 }};
 
+// The title bar that openbox puts over a message box in its stock theme: the title in this font, shown
+// whole only where the box is at least `beside` pixels wider than the title (the bar's icon and three
+// buttons, and the blank edges of a title centred on the bar). The size is in points, as the window
+// manager's fonts take the X screen's dots per inch whatever the program's scale.
+struct TitleBar {
+    const char* family;
+    double points;
+    bool bold;
+    int beside;
+};
+inline constexpr TitleBar BoxTitleBar{"Sans", 8, true, 110};
+
 }  // namespace valimbo::table

@@ -27,6 +27,10 @@ enum class Text {
     OfferCaption,
     WinningsPrefix,  // followed directly by the winnings
     WinningsCaption,
+    // The boxes' buttons; an & before a letter makes it the key that presses the button.
+    YesButton,
+    NoButton,
+    OkButton,
     // The named prizes.
     SmallestPrize,
     Brush,
@@ -54,8 +58,28 @@ enum class Text {
     CloseName,
     WebLinkName,   // %1 the address
     MailLinkName,  // %1 the address
+    // What the command line prints when it does not play; %1 is the name the program was started by.
+    UsageHint,           // the line under every complaint
+    UnknownOption,       // %1 the option as written
+    MissingValue,        // %1 the option as written
+    UnexpectedValue,     // %1 the option as written
+    UnexpectedArgument,  // %1 the argument
+    SeedGivenTwice,
+    SeedComplaint,  // %1 the text given as the seed, %2 why it is none (one of the five below)
+    SeedEmpty,
+    SeedNegative,
+    SeedNotANumber,
+    SeedAfterTheNumber,
+    SeedOutOfRange,
+    NoDisplay,          // %1 the program, %2 why: the faults below, joined by "; "
+    NoXDisplay,         // DISPLAY unset
+    XUnanswered,        // %1 where the X server was named: "DISPLAY=:0" or "-display :0"
+    NoWaylandSocket,    // WAYLAND_DISPLAY unset
+    WaylandUnanswered,  // %1 the WAYLAND_DISPLAY given
+    StartInASession,    // %1 the program
+    StartUnderWayland,  // %1 the program; where only a Wayland compositor answers
 };
-inline constexpr std::size_t TextCount = static_cast<std::size_t>(Text::MailLinkName) + 1;
+inline constexpr std::size_t TextCount = static_cast<std::size_t>(Text::StartUnderWayland) + 1;
 
 // The language of the interface from the ones the desktop asks for: gettext's variables LANGUAGE,
 // LC_ALL, LC_MESSAGES and LANG as given (empty when unset). English where English is asked for

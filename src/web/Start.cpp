@@ -18,10 +18,12 @@ std::vector<std::string> LanguageTags(std::string_view joined) {
 
 AddressSeed SeedFromAddress(int count, std::string_view first) {
     if (count == 0) return {};
-    if (count > 1) return {std::nullopt, SeedGivenTwice};
+    // The page says it in the command line's English words.
+    const table::Texts words(table::Language::English);
+    if (count > 1) return {std::nullopt, words[table::Text::SeedGivenTwice]};
     const SeedReading reading = ReadSeed(first);
-    if (reading.fault.empty()) return {reading.seed, {}};
-    return {std::nullopt, SeedComplaint(first, reading)};
+    if (reading.fault == SeedFault::None) return {reading.seed, {}};
+    return {std::nullopt, SeedComplaint(first, reading, words)};
 }
 
 }  // namespace valimbo::web

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program's command line with no display at all: help in the interface's language, version,
-# every bad input refused with status 2 and a message naming the option, and status 1 with two plain
-# lines when no display answers. Then on an X server: bad input, help and version show no window.
+# The real program's command line with no display at all: help and complaints in the interface's
+# language (English where the locale's character set is not UTF-8), version, every bad input refused
+# with status 2 and a message naming the option, and status 1 with two plain lines when no display
+# answers. Then on an X server: bad input, help and version show no window.
 # Usage: command_line_test.sh GAME IDENTITY_SH
 set -euo pipefail
 
@@ -37,11 +38,16 @@ expect_refusal() {
     grep -qx -- "$second" <(sed -n 2p "$work/stderr") || wrong "$what" "the second line is not: $second"
 }
 
-# Bad input: the arguments, then the first line on stderr.
+# The interface's language from these variables alone.
+no_language=(-u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANG)
+english_hint="Try 'valimbo --help' for more information\."
+russian_hint="По команде «valimbo --help» можно получить дополнительную информацию\."
+
+# Bad input, where the player reads English: the arguments, then the first line on stderr.
 while IFS='|' read -r arguments message; do
     # shellcheck disable=SC2086 # the arguments are words
-    run_bare "$game" $arguments
-    expect_refusal "valimbo $arguments" 2 "valimbo: $message" "Try 'valimbo --help' for more information\."
+    run_bare "${no_language[@]}" LANG=en_US.UTF-8 "$game" $arguments
+    expect_refusal "valimbo $arguments" 2 "valimbo: $message" "$english_hint"
 done <<'TABLE'
 --bogus|unknown option '--bogus'
 -x|unknown option '-x'
@@ -61,8 +67,20 @@ stray|unexpected argument 'stray'
 --seed 5 -- --help|unexpected argument '--help'
 TABLE
 
-# The interface's language from these variables alone.
-no_language=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG)
+# The same in Russian, the game's own language, where the locale asks for it and carries it.
+while IFS='|' read -r arguments message; do
+    # shellcheck disable=SC2086 # the arguments are words
+    run_bare "${no_language[@]}" LANG=ru_RU.UTF-8 "$game" $arguments
+    expect_refusal "valimbo $arguments under ru_RU.UTF-8" 2 "valimbo: $message" "$russian_hint"
+done <<'TABLE'
+--bogus|неизвестный параметр «--bogus»
+--seed|нет значения после «--seed»
+--help=yes|лишнее значение после «--help»
+--seed -1|неверное значение «-1» для --seed: отрицательное (начальное значение — число от 0 до 4294967295)
+--seed 42x|неверное значение «42x» для --seed: символы после числа (начальное значение — число от 0 до 4294967295)
+--seed 1 --seed 2|--seed задан больше одного раза
+stray|лишний аргумент «stray»
+TABLE
 
 # Help and version, on stdout with status 0.
 for arguments in -h --help -v --version; do
@@ -100,10 +118,47 @@ LANG=en_US.UTF-8|english
 LANG=ru_RU.UTF-8|russian
 LANG=de_DE.UTF-8|russian
 LANG=C.UTF-8|russian
-|russian
 LANGUAGE=de:en LANG=de_DE.UTF-8|english
-LANGUAGE=en LC_ALL=C LANG=en_US.UTF-8|russian
 LC_MESSAGES=en_GB.UTF-8 LANG=ru_RU.UTF-8|english
+TABLE
+
+# Where the locale's character set is not UTF-8, the help and the complaints are English, in ASCII
+# alone: Russian would reach such a terminal as bytes it cannot show. The locales are made for the test
+# in a directory of its own; ru_XX is one that no system has, whose name alone tells its character set.
+mkdir -p "$work/locales"
+for made in ru_RU.UTF-8:ru_RU:UTF-8 ru_RU.KOI8-R:ru_RU:KOI8-R ru_RU:ru_RU:ISO-8859-5 \
+    de_DE.ISO-8859-1:de_DE:ISO-8859-1; do
+    IFS=: read -r name source charset <<<"$made"
+    localedef -i "$source" -f "$charset" "$work/locales/$name" 2>"$work/localedef.log" ||
+        fail "no locale $name: $(cat "$work/localedef.log")"
+done
+ascii() { ! LC_ALL=C grep -q '[^[:print:][:space:]]' "$1"; }
+while IFS='|' read -r variables language; do
+    what="under ${variables:-nothing set}"
+    # shellcheck disable=SC2086 # the variables are words
+    run_bare "${no_language[@]}" LOCPATH="$work/locales" $variables "$game" --help
+    [ "$(head -n 1 "$work/stdout")" = "${first_line[$language]}" ] ||
+        wrong "--help $what" "the first line is not: ${first_line[$language]}"
+    if [ "$language" = english ] && ! ascii "$work/stdout"; then wrong "--help $what" "not ASCII"; fi
+    # shellcheck disable=SC2086 # the variables are words
+    run_bare "${no_language[@]}" LOCPATH="$work/locales" $variables "$game" --seed -x
+    hint="${language}_hint"
+    [ "$(sed -n 2p "$work/stderr")" = "${!hint//\\/}" ] || wrong "--seed -x $what" "not the $language hint"
+    if [ "$language" = english ] && ! ascii "$work/stderr"; then wrong "--seed -x $what" "not ASCII"; fi
+done <<'TABLE'
+LANG=C|english
+LANG=POSIX|english
+|english
+LANGUAGE=en LC_ALL=C LANG=en_US.UTF-8|english
+LANG=ru_RU.KOI8-R|english
+LANG=ru_RU|english
+LANG=de_DE.ISO-8859-1|english
+LC_CTYPE=C LANG=ru_RU.UTF-8|english
+LANG=ru_XX.KOI8-R|english
+LANG=ru_RU.UTF-8|russian
+LANG=C.UTF-8|russian
+LC_CTYPE=ru_RU.UTF-8 LANG=C|russian
+LANG=ru_XX.UTF-8|russian
 TABLE
 
 # No display: the variables, then the reason on the first line. The display number has no server.
@@ -113,7 +168,7 @@ runtime="$work/no-compositor"
 mkdir -m 700 "$runtime"
 while IFS='|' read -r variables message; do
     # shellcheck disable=SC2086 # the variables are words
-    run_bare XDG_RUNTIME_DIR="$runtime" $variables "$game" --seed 7
+    run_bare "${no_language[@]}" LANG=en_US.UTF-8 XDG_RUNTIME_DIR="$runtime" $variables "$game" --seed 7
     expect_refusal "no display with ${variables:-nothing set}" 1 "valimbo: no display to show the game on: $message" \
         "Start it in a desktop session, or without a screen as: xvfb-run valimbo"
 done <<TABLE
@@ -125,8 +180,15 @@ QT_QPA_PLATFORM=wayland|WAYLAND_DISPLAY is not set
 XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=/nosuch|no Wayland compositor answers at WAYLAND_DISPLAY=/nosuch; DISPLAY is not set
 QT_QPA_PLATFORM=xcb DISPLAY=:$free|the X server at DISPLAY=:$free does not answer
 TABLE
-run_bare DISPLAY=":$free" "$game" -display ":$((free + 1))"
+run_bare "${no_language[@]}" LANG=en_US.UTF-8 DISPLAY=":$free" "$game" -display ":$((free + 1))"
 expect_refusal "-display" 1 "valimbo: no display to show the game on: the X server at -display :$((free + 1)) does not answer" \
+    "Start it in a desktop session, or without a screen as: xvfb-run valimbo"
+# In Russian where the player reads Russian, and in English where the terminal cannot show it.
+run_bare "${no_language[@]}" LANG=ru_RU.UTF-8 XDG_RUNTIME_DIR="$runtime" DISPLAY=":$free" "$game"
+expect_refusal "no display under ru_RU.UTF-8" 1 "valimbo: нет экрана, чтобы показать игру: X-сервер по DISPLAY=:$free не отвечает" \
+    "Запусти ее в сеансе рабочего стола или без экрана так: xvfb-run valimbo"
+run_bare "${no_language[@]}" LOCPATH="$work/locales" LANG=ru_RU.KOI8-R XDG_RUNTIME_DIR="$runtime" "$game"
+expect_refusal "no display under ru_RU.KOI8-R" 1 "valimbo: no display to show the game on: DISPLAY is not set" \
     "Start it in a desktop session, or without a screen as: xvfb-run valimbo"
 
 [ "$errors" -eq 0 ] || exit 1

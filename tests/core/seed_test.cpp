@@ -9,25 +9,26 @@ TEST(ReadSeed, DecimalDigitsFromZeroToTheLargestUnsigned32BitNumber) {
     struct Case {
         const char* text;
         std::uint32_t seed;
-        const char* fault;
+        valimbo::SeedFault fault;
     };
+    using enum valimbo::SeedFault;
     const Case cases[] = {
-        {"0", 0, ""},
-        {"4242", 4242, ""},
-        {"007", 7, ""},
-        {"4294967295", 4294967295u, ""},
-        {"4294967296", 0, "out of range"},
-        {"99999999999999999999999", 0, "out of range"},
-        {"", 0, "empty"},
-        {"-1", 0, "negative"},
-        {"-", 0, "not a number"},
-        {"+5", 0, "not a number"},
-        {" 5", 0, "not a number"},
-        {"abc", 0, "not a number"},
-        {"5 ", 0, "characters after the number"},
-        {"12x", 0, "characters after the number"},
-        {"0x10", 0, "characters after the number"},
-        {"99999999999x", 0, "characters after the number"},
+        {"0", 0, None},
+        {"4242", 4242, None},
+        {"007", 7, None},
+        {"4294967295", 4294967295u, None},
+        {"4294967296", 0, OutOfRange},
+        {"99999999999999999999999", 0, OutOfRange},
+        {"", 0, Empty},
+        {"-1", 0, Negative},
+        {"-", 0, NotANumber},
+        {"+5", 0, NotANumber},
+        {" 5", 0, NotANumber},
+        {"abc", 0, NotANumber},
+        {"5 ", 0, AfterTheNumber},
+        {"12x", 0, AfterTheNumber},
+        {"0x10", 0, AfterTheNumber},
+        {"99999999999x", 0, AfterTheNumber},
     };
     for (const Case& c : cases) {
         const valimbo::SeedReading reading = valimbo::ReadSeed(c.text);

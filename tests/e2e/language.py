@@ -1,17 +1,19 @@
 #!/usr/bin/python3
 """Plays one whole game on the running program through the accessibility bus, as a screen reader's user
 would, and checks every text of ours that it shows or tells against the words of the interface's
-language: the main window's controls, each message box and the About window.
+language: the main window's controls, each message box with its buttons and the About window. Each
+box's title is drawn whole on the window manager's frame, as wide as on a frame wide enough for it.
 
-Usage: language.py LANGUAGE YES NO. LANGUAGE is
-english or russian, the language the game is to speak; YES and NO are the names of Qt's own
-buttons on a question, which follow the locale. The cases are pressed by their accessible action; each box is answered by a key through the X
-server: No to the bank and the swap, then OK on the winnings. Prints what it read.
+Usage: language.py LANGUAGE. LANGUAGE is english or russian, the language the game is to speak,
+whatever the locale's. The cases are pressed by their accessible action; each box is answered by a key
+through the X server: No to the bank and the swap, then OK on the winnings. Prints what it read.
 """
+import re
 import subprocess
 import sys
 
 import atspi  # first: it chooses the version of the Atspi bindings
+import frame_title
 import golden
 from gi.repository import Atspi  # noqa: E402
 
@@ -19,8 +21,10 @@ STEP_SECONDS = 20  # a bound on a wait for the game's answer, not a pause
 
 WORDS = {"russian": golden.RUSSIAN, "english": golden.ENGLISH}
 
-language, yes, no = sys.argv[1:4]
+language = sys.argv[1]
 words = WORDS[language]
+# A button's accessible name is its text without the & that marks its key.
+yes, no, ok = (words[key].replace("&", "") for key in ("yes_button", "no_button", "ok_button"))
 name = words["about_title"]  # the main window's accessible name: the game's name, as its title shows it
 # Every prize's text; the winnings are the prize of the player's case, kept to the end.
 prizes = words["prizes"][1:]
@@ -105,6 +109,10 @@ cases = [c for c in board if c is not player_case]
 print("main window: %d texts; the prompt %r" % (len(shown), words["pick_prompt"]), flush=True)
 
 
+# The width of each box's title as its frame drew it, by the title.
+titles = {}
+
+
 def box_up():
     return shown_window(Atspi.Role.ALERT)
 
@@ -117,9 +125,12 @@ def answer(box, reply):
     buttons = [c.get_name() for c in atspi.descendants(box) if c.get_role() == Atspi.Role.PUSH_BUTTON]
     text = labels[0] if labels else ""
     print("box %r: %r, buttons %r" % (box_caption, text, buttons), flush=True)
-    if box_caption != words["winnings_caption"]:
-        expect("the buttons of the box %r" % box_caption, sorted(buttons), sorted([yes, no]))
+    wanted = [ok] if box_caption == words["winnings_caption"] else [yes, no]
+    expect("the buttons of the box %r" % box_caption, sorted(buttons), sorted(wanted))
     wait_until("the box %r taking the keyboard" % box_caption, lambda: atspi.has(box, Atspi.StateType.ACTIVE))
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(box_caption)],
+                            check=True, capture_output=True, text=True).stdout.split()[0]
+    titles.setdefault(box_caption, set()).add(frame_title.ink_width(int(window)))
     key(reply)
     wait_until("the box %r answered" % box_caption, lambda: not atspi.showing(box) or None)
     return box_caption, text
@@ -161,6 +172,13 @@ close = next(c for c in atspi.descendants(about) if c.get_name() == words["close
 atspi.press(close)
 wait_until("the About window closed", lambda: not atspi.showing(about) or None)
 print("about window: %d texts" % len(about_texts), flush=True)
+
+# Every box's title drawn as wide as the window manager draws it whole.
+for title, drawn in titles.items():
+    whole = frame_title.whole_width(title)
+    print("title %r: drawn %s pixels wide, whole %d" % (title, sorted(drawn), whole), flush=True)
+    if drawn != {whole}:
+        fault("the title %r is cut on its box's frame: drawn %s pixels wide, whole %d" % (title, sorted(drawn), whole))
 
 if faults:
     give_up("%d texts wrong in %s" % (len(faults), language))

@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
-# The real program under a locale: a whole game read through the accessibility bus (language.py), its
-# texts in the language the locale asks for, Qt's own buttons in the locale's. The locales are made
-# for the test with localedef, in a directory of its own. Usage: language_test.sh GAME LOCALE LANGUAGE
-# YES NO (see language.py).
+# The real program under a locale and openbox: a whole game read through the accessibility bus
+# (language.py), its texts and its boxes' buttons in the language the locale asks for, and each box's
+# title whole on its frame. The locales are made for the test with localedef, in a directory of its
+# own. Usage: language_test.sh GAME LOCALE LANGUAGE (see language.py).
 # shellcheck disable=SC2154 # the golden_* variables come from the golden table the build makes
 set -euo pipefail
 
 game=$1
 locale=$2
 language=$3
-yes=$4
-no=$5
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
 
@@ -29,7 +27,7 @@ start_x
 start_window_manager
 start_accessibility_bus
 start_game "$golden_caption" "$game" --seed 31
-/usr/bin/python3 "$(dirname "$0")/language.py" "$language" "$yes" "$no" ||
+/usr/bin/python3 "$(dirname "$0")/language.py" "$language" ||
     fail "the game's texts under $locale"
 xdotool key ctrl+q
 ends_cleanly_after "Ctrl+Q"

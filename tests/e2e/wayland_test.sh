@@ -16,9 +16,11 @@ source "$(dirname "$0")/../support/x_session.sh"
 start_wayland
 start_accessibility_bus
 
-# Qt goes to X unless told otherwise, so with no X server the game says how to start it here instead.
+# Qt goes to X unless told otherwise, so with no X server the game says how to start it here instead,
+# in English where the player reads English.
 status=0
-env -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$game" >"$work/stdout" 2>"$work/stderr" || status=$?
+env -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "$game" \
+    >"$work/stdout" 2>"$work/stderr" || status=$?
 if [ "$status" != 1 ] || [ -s "$work/stdout" ] || [ "$(wc -l <"$work/stderr")" != 2 ] ||
     ! grep -qF "A Wayland compositor answers: start the game there with QT_QPA_PLATFORM=wayland" "$work/stderr"; then
     fail "without an X server and told nothing, the game ended with status $status and said: $(cat "$work/stderr")"
@@ -92,7 +94,7 @@ read -r box_toplevel _ box_surface < <(window_titled "$bank")
 requested "xdg_toplevel@$box_toplevel.set_parent(xdg_toplevel@$main_toplevel)" ||
     fail "the bank question is not a child of the main window"
 wait_for "the bank question drawn" drawn "$box_surface"
-/usr/bin/python3 "$atspi" press "$VALIMBO_NAME" No
+/usr/bin/python3 "$atspi" press "$VALIMBO_NAME" "${golden_ru[no_button]//&/}"
 wait_for "the bank question gone" requested "xdg_toplevel@$box_toplevel.destroy()"
 
 # The About window: a child of the main window without Qt's frame, so its window is its client area.

@@ -41,6 +41,10 @@ struct Words {
     const char* offerCaption;
     const char* winningsPrefix;
     const char* winningsCaption;
+    // The boxes' buttons, with & before the letter that presses one by key.
+    const char* yesButton;
+    const char* noButton;
+    const char* okButton;
     std::array<const char*, 22> prizes;  // prize k at [k - 1]
     const char* aboutCaption;
     const char* aboutClose;
@@ -72,6 +76,9 @@ inline constexpr Words Russian{
     .offerCaption = "Звонок из банка",
     .winningsPrefix = "Выигрыш: ",
     .winningsCaption = "Incoming",
+    .yesButton = "&Да",
+    .noButton = "&Нет",
+    .okButton = "OK",
     .prizes = {"0.01",   "Щетка",  "1",      "5",      "Гиря",    "10",     "100",   "500",
                "1000",   "2500",   "5000",   "10000",  "15000",   "25000",  "50000", "100000",
                "200000", "300000", "500000", "750000", "1000000", "3000000"},
@@ -102,6 +109,8 @@ inline constexpr Words English = [] {
     words.offerPrefix = "The bank offers: ";
     words.offerCaption = "Call from the bank";
     words.winningsPrefix = "You win: ";
+    words.yesButton = "&Yes";
+    words.noButton = "&No";
     words.prizes[1] = "Brush";
     words.prizes[4] = "Weight";
     words.playerCaseDescription = "your case";

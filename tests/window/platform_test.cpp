@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTest>
 #include <QTranslator>
@@ -16,6 +17,7 @@
 #include "platform/Picture.h"
 #include "platform/Translations.h"
 #include "support/BoxAnswerer.h"
+#include "support/GoldenQt.h"
 
 namespace valimbo::test {
 namespace {
@@ -95,19 +97,47 @@ TEST(FindControlDeathTest, StopsOnAMissingOrMistypedControl) {
     EXPECT_DEATH(ui::FindControl<ui::TImage>(owner, "Image8"), "Form1 has no control named Image8");
 }
 
-TEST(QtTranslations, GiveTheMessageBoxesButtonsInTheSystemLanguage) {
-    const std::unique_ptr<QTranslator> russian(
-        ui::LoadQtTranslations(*qApp, QLocale(QLocale::Russian, QLocale::Russia)));
+// The boxes' buttons speak the game's language, whatever Qt's translation says: here Qt's German one,
+// which a German desktop would load.
+TEST(MessageBoxes, SayYesNoAndOkInTheGamesLanguage) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(QLocale(QLocale::German), "qtbase", "_",
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&german);
+    struct Case {
+        table::Language language;
+        const golden::Words& words;
+    };
+    for (const Case& c :
+         {Case{table::Language::Russian, golden::Russian}, {table::Language::English, golden::English}}) {
+        const table::Texts texts(c.language);
+        QWidget owner;
+        BoxAnswerer boxes;
+        QStringList buttons;
+        const auto read = [&] {
+            for (const QAbstractButton* button :
+                 QApplication::activeModalWidget()->findChildren<QAbstractButton*>())
+                buttons << button->text();
+        };
+        boxes.Expect(Reply::Yes, read);
+        boxes.Expect(Reply::Ok, read);
+        EXPECT_TRUE(ui::AskYesNo(owner, golden::Q(c.words.exchangeQuestion),
+                                 golden::Q(c.words.exchangeCaption), texts));
+        ui::Inform(owner, golden::Q(c.words.winningsPrefix), golden::Q(c.words.winningsCaption), texts);
+        EXPECT_EQ(buttons, QStringList({golden::Q(c.words.yesButton), golden::Q(c.words.noButton),
+                                        golden::Q(c.words.okButton)}));
+        EXPECT_TRUE(boxes.AllReplied());
+    }
+    QCoreApplication::removeTranslator(&german);
+}
+
+// Qt's own translation follows the game's language too: the names a screen reader speaks for the
+// kinds of controls are Russian in the Russian game.
+TEST(QtTranslations, FollowTheGamesLanguage) {
+    const std::unique_ptr<QTranslator> russian(ui::LoadQtTranslations(*qApp, table::Language::Russian));
     ASSERT_NE(russian, nullptr);
-    QWidget owner;
-    BoxAnswerer boxes;
-    QStringList buttons;
-    boxes.Expect(Reply::Yes, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        buttons << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
-    });
-    EXPECT_TRUE(ui::AskYesNo(owner, QString::fromUtf8("Обменять чемоданы?"), QString::fromUtf8("Обмен")));
-    EXPECT_EQ(buttons, QStringList({QString::fromUtf8("&Да"), QString::fromUtf8("&Нет")}));
+    EXPECT_EQ(QCoreApplication::translate("QSpiAccessibleBridge", "push button"),
+              QString::fromUtf8("кнопка"));
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 namespace valimbo::ui {
 
-QTranslator* LoadQtTranslations(QCoreApplication& app, const QLocale& locale) {
+QTranslator* LoadQtTranslations(QCoreApplication& app, table::Language language) {
+    const QLocale locale(language == table::Language::Russian ? QLocale::Russian : QLocale::English);
     auto* translator = new QTranslator(&app);
     if (!translator->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;

@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const valimbo::SeedReading reading = valimbo::ReadSeed(argv[1]);
-    if (!reading.fault.empty()) {
-        std::fprintf(stderr, "first_deal: %s\n", valimbo::SeedComplaint(argv[1], reading).c_str());
+    if (reading.fault != valimbo::SeedFault::None) {
+        const valimbo::table::Texts english(valimbo::table::Language::English);
+        std::fprintf(stderr, "first_deal: %s\n", valimbo::SeedComplaint(argv[1], reading, english).c_str());
         return 2;
     }
     valimbo::test::NullView view;
