@@ -1,6 +1,7 @@
 // What the tests expect the player to see, written out by hand once: texts in both languages, every
 // control's box, the colours and fonts. Tests compare the program against this, never against its own
-// table; the shell and Python tests get the same facts from golden.sh and golden.py made from it.
+// table; the shell tests get the same facts from golden.sh made from it, the browser and Python tests
+// from golden.json.
 #pragma once
 
 #include <array>
