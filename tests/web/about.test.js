@@ -10,11 +10,11 @@ import * as golden from './support/golden.js';
 const s = session();
 
 // The About window's controls, each box within the window in logical pixels.
-const aboutNow = (page) => page.evaluate(() => {
+const aboutNow = (page) => page.evaluate((boardWidth) => {
   const form = document.getElementById('Form2');
   if (!form || form.hidden || !form.checkVisibility()) return null;
   const board = document.getElementById('Form1').getBoundingClientRect();
-  const scale = board.width / 577;
+  const scale = board.width / boardWidth;
   const r = form.getBoundingClientRect();
   const boxes = {};
   for (const id of ['Label2', 'Label3', 'ZavriURLLabel1', 'Label4', 'ZavriURLLabel2', 'Label5', 'Image1', 'Label1']) {
@@ -35,7 +35,7 @@ const aboutNow = (page) => page.evaluate(() => {
     mail: link('ZavriURLLabel2'),
     focusInside: form.contains(document.activeElement),
   };
-});
+}, golden.board.width);
 
 test('About: placed over the board, its boxes, links and close, twice one after the other', async () => {
   const tab = await s.tab();
