@@ -1,5 +1,6 @@
 // Build-time tool of the page, run under node: writes the characters each of the page's fonts must
-// hold (every text of the table in every language) and the app icons drawn from the case art.
+// hold (every text of the table in every language), the app icons drawn from the case art, and the
+// table's colours that the page's style sheet uses (look.json, "@NAME@" in it becomes the colour).
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "art/CaseArt.h"
 #include "core/Prizes.h"
 #include "table/Geometry.h"
+#include "table/Look.h"
 #include "table/Texts.h"
 
 namespace {
@@ -46,6 +48,18 @@ std::string Icon(int side) {
     return rgba;
 }
 
+// "#rrggbb".
+std::string Css(const valimbo::table::Colour& colour) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return hex;
+}
+
+std::string StyleColours() {
+    return "{\"BEVEL_HIGHLIGHT\": \"" + Css(valimbo::table::BevelHighlight) + "\", \"BEVEL_SHADOW\": \"" +
+           Css(valimbo::table::BevelShadow) + "\"}\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,7 +80,7 @@ int main(int argc, char** argv) {
         sans += std::string(words->yes) + words->no + words->ok;
     sans += "?i";  // the message boxes' icons
     bool written = Write(out + "/sans.txt", sans) && Write(out + "/mono.txt", mono) &&
-                   Write(out + "/face.txt", "0123456789");
+                   Write(out + "/face.txt", "0123456789") && Write(out + "/look.json", StyleColours());
     for (const int side : {192, 512})
         written = written && Write(out + "/icon-" + std::to_string(side) + ".rgba", Icon(side));
     if (!written) {

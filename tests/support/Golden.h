@@ -196,6 +196,8 @@ inline constexpr Colour BoardGrey{128, 128, 128};
 inline constexpr Colour PromptRed{255, 0, 0};
 inline constexpr Colour LinkNavy{0, 0, 128};
 inline constexpr Colour PanelFace{232, 232, 232};
+inline constexpr Colour BevelHighlight{255, 255, 255};  // the About panel's bevels
+inline constexpr Colour BevelShadow{128, 128, 128};
 inline constexpr Colour CaseFace{253, 253, 253};
 inline constexpr Colour KeyMagenta{255, 0, 255};
 

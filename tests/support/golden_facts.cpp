@@ -36,9 +36,17 @@ std::string Numbers(const Colour& colour) {
 }
 
 const std::pair<const char*, Colour> Colours[] = {
-    {"cream", Cream},          {"white", White},          {"black", Black},
-    {"board_grey", BoardGrey}, {"prompt_red", PromptRed}, {"link_navy", LinkNavy},
-    {"panel_face", PanelFace}, {"case_face", CaseFace},   {"key_magenta", KeyMagenta},
+    {"cream", Cream},
+    {"white", White},
+    {"black", Black},
+    {"board_grey", BoardGrey},
+    {"prompt_red", PromptRed},
+    {"link_navy", LinkNavy},
+    {"panel_face", PanelFace},
+    {"case_face", CaseFace},
+    {"key_magenta", KeyMagenta},
+    {"bevel_highlight", BevelHighlight},
+    {"bevel_shadow", BevelShadow},
 };
 
 const std::pair<const char*, Box> SingleBoxes[] = {

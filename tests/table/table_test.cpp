@@ -152,6 +152,8 @@ TEST(TableLook, ColoursAndFontsOfEveryKindOfControl) {
     ExpectColour(table::FaceText, golden::Black, "face number");
     ExpectColour(table::FaceBackground, golden::White, "face number's cell");
     ExpectColour(table::PanelFace, golden::PanelFace, "About panel");
+    ExpectColour(table::BevelHighlight, golden::BevelHighlight, "About panel's bevel highlight");
+    ExpectColour(table::BevelShadow, golden::BevelShadow, "About panel's bevel shadow");
 }
 
 TEST(TableLook, AboutControlsInOrderWithTheirBoxesTextsAndLooks) {

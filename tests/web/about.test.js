@@ -1,6 +1,7 @@
 // The About window in the page: its place over the board and its controls' boxes, the links'
 // addresses and targets (the web site in a new tab that goes nowhere from here, the page staying),
-// "[X]" closing it with the game as it was, and Escape and Enter doing nothing.
+// "[X]" closing it with the game as it was, Escape and Enter doing nothing, and the panel's bevels in the
+// table's colours.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { assertBox, click, key, open, read, settled } from './support/board.js';
@@ -34,6 +35,9 @@ const aboutNow = (page) => page.evaluate((boardWidth) => {
     web: link('ZavriURLLabel1'),
     mail: link('ZavriURLLabel2'),
     focusInside: form.contains(document.activeElement),
+    // The panel's bevels, outer edge first: each inset shadow's colour as [red, green, blue].
+    bevels: [...getComputedStyle(form.querySelector('#Panel1')).boxShadow.matchAll(/rgba?\(([^)]*)\)/g)]
+      .map((colour) => colour[1].split(',').slice(0, 3).map(Number)),
   };
 }, golden.board.width);
 
@@ -58,6 +62,8 @@ test('About: placed over the board, its boxes, links and close, twice one after 
     assert.ok(about.web.rel.includes('noopener'), 'the web link opens its tab without an opener');
     assert.equal(about.mail.href, golden.mailUrl);
     assert.ok(about.focusInside, 'the focus is in the About window');
+    const { highlight, shadow } = golden.bevel;
+    assert.deepEqual(about.bevels, [highlight, shadow, shadow, highlight], 'a raised and a lowered bevel');
     assert.equal(await page.evaluate(() => document.querySelectorAll('#Form2').length), 1);
 
     // Escape and Enter do nothing; the board behind takes no click.

@@ -37,6 +37,8 @@ export const playerCaseLying = table.PLAYER_CASE_LYING;
 export const playerCaseStanding = table.PLAYER_CASE_STANDING;
 export const prompt = table.PROMPT;
 export const cream = table.CREAM;
+// The About panel's bevels: the raised edge's top-left and the lowered edge's bottom-right in the highlight.
+export const bevel = { highlight: table.BEVEL_HIGHLIGHT, shadow: table.BEVEL_SHADOW };
 
 // The page's own: the About window over the board, centred on it with halves truncated (the page has
 // no frame around the board), and which of its labels size themselves to their text: those have
