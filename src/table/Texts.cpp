@@ -46,6 +46,13 @@ constexpr Row Rows[] = {
     {Text::CloseName, "Закрыть", "Close"},
     {Text::WebLinkName, "Сайт автора: %1", "Author's web site: %1"},
     {Text::MailLinkName, "Почта автора: %1", "Mail to the author: %1"},
+    {Text::FaultStopped, "Игра остановилась из-за внутренней ошибки: %1",
+     "The game stopped on an internal fault: %1"},
+    {Text::PageStopped, "Игра остановилась: перезагрузите страницу", "The game stopped: reload the page"},
+    {Text::PageLoading, "Загрузка игры…", "Loading the game…"},
+    {Text::PageLoadFailed, "Игра не загрузилась: проверьте соединение",
+     "The game did not load: check the connection"},
+    {Text::PageReload, "Загрузить снова", "Reload"},
 };
 
 std::string_view LanguageOfLocale(std::string_view locale) {

@@ -54,8 +54,14 @@ enum class Text {
     CloseName,
     WebLinkName,   // %1 the address
     MailLinkName,  // %1 the address
+    // When the game stops on a fault, and the page before the game has loaded.
+    FaultStopped,  // %1 the failed check and its place
+    PageStopped,
+    PageLoading,
+    PageLoadFailed,
+    PageReload,
 };
-inline constexpr std::size_t TextCount = static_cast<std::size_t>(Text::MailLinkName) + 1;
+inline constexpr std::size_t TextCount = static_cast<std::size_t>(Text::PageReload) + 1;
 
 // The language of the interface from the ones the desktop asks for: gettext's variables LANGUAGE,
 // LC_ALL, LC_MESSAGES and LANG as given (empty when unset). English where English is asked for

@@ -60,6 +60,12 @@ struct Words {
     const char* closeName;
     const char* webLinkName;
     const char* mailLinkName;
+    // When the game stops on a fault (%1 the check and its place), and the page before it has loaded.
+    const char* faultStopped;
+    const char* pageStopped;
+    const char* pageLoading;
+    const char* pageLoadFailed;
+    const char* pageReload;
 };
 
 inline constexpr Words Russian{
@@ -92,6 +98,11 @@ inline constexpr Words Russian{
     .closeName = "Закрыть",
     .webLinkName = "Сайт автора: %1",
     .mailLinkName = "Почта автора: %1",
+    .faultStopped = "Игра остановилась из-за внутренней ошибки: %1",
+    .pageStopped = "Игра остановилась: перезагрузите страницу",
+    .pageLoading = "Загрузка игры…",
+    .pageLoadFailed = "Игра не загрузилась: проверьте соединение",
+    .pageReload = "Загрузить снова",
 };
 
 // English where the Russian texts are Russian; the rest is the same in both.
@@ -115,6 +126,11 @@ inline constexpr Words English = [] {
     words.closeName = "Close";
     words.webLinkName = "Author's web site: %1";
     words.mailLinkName = "Mail to the author: %1";
+    words.faultStopped = "The game stopped on an internal fault: %1";
+    words.pageStopped = "The game stopped: reload the page";
+    words.pageLoading = "Loading the game…";
+    words.pageLoadFailed = "The game did not load: check the connection";
+    words.pageReload = "Reload";
     return words;
 }();
 

@@ -16,7 +16,7 @@ struct NamedText {
     const char* Words::*words;
 };
 
-inline constexpr std::array<NamedText, 26> NamedTexts{{
+inline constexpr std::array<NamedText, 31> NamedTexts{{
     {table::Text::PickPrompt, "pick_prompt", &Words::pickPrompt},
     {table::Text::NewGameButton, "new_game", &Words::newGame},
     {table::Text::AboutButton, "about", &Words::about},
@@ -43,6 +43,11 @@ inline constexpr std::array<NamedText, 26> NamedTexts{{
     {table::Text::CloseName, "close_name", &Words::closeName},
     {table::Text::WebLinkName, "web_link_name", &Words::webLinkName},
     {table::Text::MailLinkName, "mail_link_name", &Words::mailLinkName},
+    {table::Text::FaultStopped, "fault_stopped", &Words::faultStopped},
+    {table::Text::PageStopped, "page_stopped", &Words::pageStopped},
+    {table::Text::PageLoading, "page_loading", &Words::pageLoading},
+    {table::Text::PageLoadFailed, "page_load_failed", &Words::pageLoadFailed},
+    {table::Text::PageReload, "page_reload", &Words::pageReload},
 }};
 
 }  // namespace valimbo::golden
