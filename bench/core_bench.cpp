@@ -7,7 +7,7 @@
 #include "Summary.h"
 #include "core/BankOffer.h"
 #include "core/Game.h"
-#include "support/NullView.h"
+#include "headless/NullView.h"
 
 namespace valimbo {
 namespace {
@@ -17,7 +17,7 @@ const table::Texts texts(table::Language::Russian);
 constexpr std::uint32_t Seed = 12345;
 
 void BM_NewGame(benchmark::State& state) {
-    test::NullView view;
+    headless::NullView view;
     TwisterRandom random(Seed);
     Game game(view, random, texts);
     for (auto _ : state) {
@@ -66,7 +66,7 @@ BENCHMARK(BM_BankOffer);
 // One game per iteration: pick case 1, open 2..22 declining every question, then the final click,
 // which ends the game and deals the next one.
 void BM_WholeGameOfClicks(benchmark::State& state) {
-    test::NullView view;
+    headless::NullView view;
     TwisterRandom random(Seed);
     Game game(view, random, texts);
     game.NewGame();

@@ -73,7 +73,7 @@ const inputProbe = () => {
 async function firstPaint(browser, url) {
   const context = await browser.createBrowserContext();  // a first visit: no cache, no worker
   const page = await context.newPage();
-  await page.setViewport({ width: 577, height: 576 });
+  await page.setViewport(golden.board);
   await page.evaluateOnNewDocument(firstPaintProbe);
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForFunction(() => window.boardPainted !== undefined, { polling: 'raf' });
@@ -122,7 +122,7 @@ try {
   {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
-    await page.setViewport({ width: 577, height: 576 });
+    await page.setViewport(golden.board);
     await page.evaluateOnNewDocument(inputProbe);
     await page.goto(`${server.origin}/?seed=3&test=1`, { waitUntil: 'load' });
     await page.waitForFunction(() => document.getElementById('Image1')?.checkVisibility(), { polling: 'raf' });

@@ -3,7 +3,7 @@
 # reach its headers as "HEADERS_AS/..." through a directory that holds that library alone.
 function(valimbo_qt_free_library name headers_as)
   add_library(${name} STATIC ${ARGN})
-  file(GLOB headers RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(checked IN LISTS ARGN headers)
     file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${checked} qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
     if(qt_includes)

@@ -10,6 +10,7 @@
 #include "DisplayProbe.h"
 #include "Unit1.h"
 #include "core/Random.h"
+#include "platform/FaultBox.h"
 #include "platform/Translations.h"
 #include "table/Texts.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
 
     valimbo::TwisterRandom random(options.seed ? *options.seed : valimbo::ClockSeed());
     const valimbo::table::Texts texts(language);
+    valimbo::ui::ShowFaultsInABox(texts);
     TForm1 form(random, texts);
     form.show();
     // Without a window manager nothing else gives the window the keyboard.

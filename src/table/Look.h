@@ -42,6 +42,10 @@ inline constexpr Colour BoardGrey{128, 128, 128};
 inline constexpr Colour Red{255, 0, 0};
 inline constexpr Colour Navy{0, 0, 128};
 inline constexpr Colour PanelFace{232, 232, 232};  // the About window's panel
+// A panel's bevels, each edge in one of the two: the raised edge's top and left and the lowered
+// edge's bottom and right in the highlight, the others in the shadow.
+inline constexpr Colour BevelHighlight = White;
+inline constexpr Colour BevelShadow{128, 128, 128};
 
 // The main window's font, which its buttons use, and the About window's.
 inline constexpr Font WindowFont{"Tahoma", 11};

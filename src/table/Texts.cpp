@@ -77,6 +77,13 @@ constexpr Row Rows[] = {
      "xvfb-run %1",
      "A Wayland compositor answers: start the game there with QT_QPA_PLATFORM=wayland %1, or without a "
      "screen as: xvfb-run %1"},
+    {Text::FaultStopped, "Игра остановилась из-за внутренней ошибки: %1",
+     "The game stopped on an internal fault: %1"},
+    {Text::PageStopped, "Игра остановилась: перезагрузите страницу", "The game stopped: reload the page"},
+    {Text::PageLoading, "Загрузка игры…", "Loading the game…"},
+    {Text::PageLoadFailed, "Игра не загрузилась: проверьте соединение",
+     "The game did not load: check the connection"},
+    {Text::PageReload, "Загрузить снова", "Reload"},
 };
 
 std::string_view LanguageOfLocale(std::string_view locale) {

@@ -78,8 +78,14 @@ enum class Text {
     WaylandUnanswered,  // %1 the WAYLAND_DISPLAY given
     StartInASession,    // %1 the program
     StartUnderWayland,  // %1 the program; where only a Wayland compositor answers
+    // When the game stops on a fault, and the page before the game has loaded.
+    FaultStopped,  // %1 the failed check and its place
+    PageStopped,
+    PageLoading,
+    PageLoadFailed,
+    PageReload,
 };
-inline constexpr std::size_t TextCount = static_cast<std::size_t>(Text::StartUnderWayland) + 1;
+inline constexpr std::size_t TextCount = static_cast<std::size_t>(Text::PageReload) + 1;
 
 // The language of the interface from the ones the desktop asks for: gettext's variables LANGUAGE,
 // LC_ALL, LC_MESSAGES and LANG as given (empty when unset). English where English is asked for

@@ -1,5 +1,7 @@
 // Build-time tool of the page, run under node: writes the characters each of the page's fonts must
-// hold (every text of the table in every language) and the app icons drawn from the case art.
+// hold (every text of the table in every language), the app icons drawn from the case art, and what
+// the page's own files take from the table (page.json: NAME's value for "@NAME@" in them): the style
+// sheet's colours, and the words that the page shows before the game has loaded or when it stops.
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include "art/CaseArt.h"
 #include "core/Prizes.h"
 #include "table/Geometry.h"
+#include "table/Look.h"
 #include "table/Texts.h"
 
 namespace {
@@ -46,6 +49,44 @@ std::string Icon(int side) {
     return rgba;
 }
 
+// "#rrggbb".
+std::string Css(const valimbo::table::Colour& colour) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return hex;
+}
+
+// A JSON string; the table's texts hold no control characters.
+std::string Json(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// The page's words in each language, as a JavaScript object: {"ru": {...}, "en": {...}}.
+std::string PageWords() {
+    std::string words = "{";
+    for (const Language language : {Language::Russian, Language::English}) {
+        const Texts texts(language);
+        words += std::string(language == Language::Russian ? "" : ", ") +
+                 (language == Language::Russian ? "\"ru\"" : "\"en\"") +
+                 ": {\"loading\": " + Json(texts[Text::PageLoading]) +
+                 ", \"loadFailed\": " + Json(texts[Text::PageLoadFailed]) +
+                 ", \"stopped\": " + Json(texts[Text::PageStopped]) +
+                 ", \"reload\": " + Json(texts[Text::PageReload]) + "}";
+    }
+    return words + "}";
+}
+
+std::string PageFacts() {
+    return "{\"BEVEL_HIGHLIGHT\": " + Json(Css(valimbo::table::BevelHighlight)) +
+           ", \"BEVEL_SHADOW\": " + Json(Css(valimbo::table::BevelShadow)) +
+           ", \"PAGE_WORDS\": " + Json(PageWords()) + "}\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,7 +107,7 @@ int main(int argc, char** argv) {
         sans += std::string(words->yes) + words->no + words->ok;
     sans += "?i";  // the message boxes' icons
     bool written = Write(out + "/sans.txt", sans) && Write(out + "/mono.txt", mono) &&
-                   Write(out + "/face.txt", "0123456789");
+                   Write(out + "/face.txt", "0123456789") && Write(out + "/page.json", PageFacts());
     for (const int side : {192, 512})
         written = written && Write(out + "/icon-" + std::to_string(side) + ".rgba", Icon(side));
     if (!written) {

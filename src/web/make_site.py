@@ -1,11 +1,13 @@
 #!/usr/bin/python3
-"""Assembles the page's folder: the fonts cut to the characters the page shows, the icons as PNG, and
-the service worker with the list of every file and a version made from their contents."""
+"""Assembles the page's folder: its style sheet and boot script with what they take from the table put
+in, the fonts cut to the characters the page shows, the icons as PNG, and the service worker with the
+list of every file and a version made from their contents."""
 import argparse
 import gzip
 import hashlib
 import json
 import pathlib
+import re
 import shutil
 import struct
 import sys
@@ -38,6 +40,15 @@ def cut_font(source, characters, output):
     subset.save_font(font, str(output), options)
 
 
+def from_table(source, facts):
+    """The file's text with each @NAME@ replaced by the table's fact of that name (web_assets' page.json)."""
+    def fact(match):
+        if match.group(1) not in facts:
+            sys.exit(f'make_site: {source} asks for @{match.group(1)}@, which the table does not give')
+        return facts[match.group(1)]
+    return re.sub(r'@([A-Z_]+)@', fact, source.read_text(encoding='utf-8'))
+
+
 def png(rgba, side):
     def chunk(kind, data):
         return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
@@ -51,12 +62,17 @@ def main():
     parser.add_argument('--site', required=True, type=pathlib.Path)
     parser.add_argument('--assets', required=True, type=pathlib.Path, help="web_assets' output")
     parser.add_argument('--sw', required=True, type=pathlib.Path, help='the service worker template')
-    parser.add_argument('files', nargs='*', type=pathlib.Path, help='files copied into the site as they are')
+    parser.add_argument('files', nargs='*', type=pathlib.Path,
+                        help="files copied into the site as they are, but the table's facts put into .css and .js")
     args = parser.parse_args()
     site = args.site
     (site / 'fonts').mkdir(parents=True, exist_ok=True)
+    facts = json.loads((args.assets / 'page.json').read_text(encoding='utf-8'))
     for name in args.files:
-        shutil.copyfile(name, site / name.name)
+        if name.suffix in ('.css', '.js'):
+            (site / name.name).write_text(from_table(name, facts), encoding='utf-8')
+        else:
+            shutil.copyfile(name, site / name.name)
     for output, source, characters in FONTS:
         if not source.exists():
             sys.exit(f'make_site: {source} is missing (Debian packages fonts-liberation2, fonts-dejavu-core)')

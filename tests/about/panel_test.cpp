@@ -7,18 +7,19 @@
 
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "support/GoldenQt.h"
 
 namespace {
 
 using valimbo::ui::TLabel;
 using valimbo::ui::TPanel;
 
-const QColor Face(232, 232, 232);
+const QColor Face = valimbo::golden::Q(valimbo::golden::PanelFace);
 
 // H highlight (white), S shadow (grey), F face, ? anything else.
 char Classify(QRgb pixel) {
-    if (pixel == qRgb(255, 255, 255)) return 'H';
-    if (pixel == qRgb(128, 128, 128)) return 'S';
+    if (pixel == valimbo::golden::Q(valimbo::golden::BevelHighlight).rgb()) return 'H';
+    if (pixel == valimbo::golden::Q(valimbo::golden::BevelShadow).rgb()) return 'S';
     if (pixel == Face.rgb()) return 'F';
     return '?';
 }

@@ -8,18 +8,22 @@ Usage: language.py LANGUAGE. LANGUAGE is english or russian, the language the ga
 whatever the locale's. The cases are pressed by their accessible action; each box is answered by a key
 through the X server: No to the bank and the swap, then OK on the winnings. Prints what it read.
 """
+import json
+import os
 import re
 import subprocess
 import sys
 
 import atspi  # first: it chooses the version of the Atspi bindings
 import frame_title
-import golden
 from gi.repository import Atspi  # noqa: E402
+
+with open(os.environ["VALIMBO_GOLDEN_JSON"], encoding="utf-8") as golden:
+    GOLDEN = json.load(golden)  # the golden table, made by the build
 
 STEP_SECONDS = 20  # a bound on a wait for the game's answer, not a pause
 
-WORDS = {"russian": golden.RUSSIAN, "english": golden.ENGLISH}
+WORDS = {"russian": GOLDEN["RUSSIAN"], "english": GOLDEN["ENGLISH"]}
 
 language = sys.argv[1]
 words = WORDS[language]

@@ -9,14 +9,18 @@ the exchange and ends with the click on the player's own case; game 2 takes the 
 Then the About window is walked by Tab and closed by Space on its "[X]", named for closing, and the
 focus goes back to the board.
 """
+import json
+import os
 import subprocess
 import sys
 
 import atspi  # first: it chooses the version of the Atspi bindings
-import golden
 from gi.repository import Atspi, GLib  # noqa: E402
 
-WORDS = golden.RUSSIAN
+with open(os.environ["VALIMBO_GOLDEN_JSON"], encoding="utf-8") as golden:
+    GOLDEN = json.load(golden)  # the golden table, made by the build
+
+WORDS = GOLDEN["RUSSIAN"]
 
 STEP_SECONDS = 20  # a bound on a wait for the game's answer, not a pause
 NAME = sys.argv[1]
@@ -99,8 +103,8 @@ def in_prize_board(label):
     """The prize board's entries lie in the window's left part below the top row of cases, whose
     first prizes lie left of its right edge too."""
     extents = label.get_extents(Atspi.CoordType.WINDOW)
-    left, top, _, _ = golden.BOARD_ENTRIES[1]
-    right = max(x + width for x, _, width, _ in golden.BOARD_ENTRIES[1:])
+    left, top, _, _ = GOLDEN["BOARD_ENTRIES"][1]
+    right = max(x + width for x, _, width, _ in GOLDEN["BOARD_ENTRIES"][1:])
     return left <= extents.x < right and extents.y >= top
 
 

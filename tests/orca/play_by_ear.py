@@ -9,16 +9,19 @@ Usage: play_by_ear.py ORCA-LOG TRANSCRIPT. Game 1 declines every offer, takes th
 prizes in play halfway; game 2 takes the bank's first offer. The game's words come from the golden table;
 Orca's own (the roles it names, "Список с N элементами") are as Orca 43 speaks them in Russian.
 """
+import json
+import os
 import re
 import subprocess
 import sys
 import time
 
-import golden
+with open(os.environ["VALIMBO_GOLDEN_JSON"], encoding="utf-8") as golden:
+    GOLDEN = json.load(golden)  # the golden table, made by the build
 
 WAIT_SECONDS = 30  # a bound on a wait for the screen reader, not a pause
 LOG, TRANSCRIPT = sys.argv[1:3]
-WORDS = golden.RUSSIAN
+WORDS = GOLDEN["RUSSIAN"]
 PRIZES = WORDS["prizes"][1:]  # in the prize board's order
 PRIZE = "(" + "|".join(re.escape(p) for p in PRIZES) + ")"
 CASE = r"(\d+) нажимаемая кнопка"
@@ -187,8 +190,8 @@ key("Return", said("pick_prompt"))
 key("Tab", button("about"))
 key("Return", said("about_window_name") + " диалог")
 key("Tab", button("close_name"))
-key("Tab", said("web_link_name", re.escape(golden.WEB_URL)) + " ссылка")
-key("Tab", said("mail_link_name", re.escape(golden.MAIL_LINK_TEXT)) + " ссылка")
+key("Tab", said("web_link_name", re.escape(GOLDEN["WEB_URL"])) + " ссылка")
+key("Tab", said("mail_link_name", re.escape(GOLDEN["MAIL_LINK_TEXT"])) + " ссылка")
 key("Tab", button("close_name"))
 key("space", FRAME, button("about"))
 key("Tab", button("exit"))

@@ -409,8 +409,8 @@ TEST(ScreenChange, RepaintsTheCasesAtTheNewScale) {
 
     form.move((*dense)->geometry().topLeft() + golden::TopLeft(golden::MainWindow));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.screen() == *dense; }));
-    // The window repaints as it changes screens. Offscreen, the platform gives back the first
-    // 577 x 576 of its pixels, which hold the case.
+    // The window repaints as it changes screens. Offscreen, the platform gives back as many of its
+    // pixels as the window has at 1x, which hold the case.
     const QImage shown = (*dense)->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_TRUE(shown.rect().contains(Scaled(image.geometry(), 2)));
     EXPECT_EQ(Differing(shown, Scaled(image.geometry(), 2), image.PictureAt(2)), 0);

@@ -1,6 +1,7 @@
 // What the tests expect the player to see, written out by hand once: texts in both languages, every
 // control's box, the colours and fonts. Tests compare the program against this, never against its own
-// table; the shell and Python tests get the same facts from golden.sh and golden.py made from it.
+// table; the shell tests get the same facts from golden.sh made from it, the browser and Python tests
+// from golden.json.
 #pragma once
 
 #include <array>
@@ -63,6 +64,12 @@ struct Words {
     const char* closeName;
     const char* webLinkName;
     const char* mailLinkName;
+    // When the game stops on a fault (%1 the check and its place), and the page before it has loaded.
+    const char* faultStopped;
+    const char* pageStopped;
+    const char* pageLoading;
+    const char* pageLoadFailed;
+    const char* pageReload;
 };
 
 inline constexpr Words Russian{
@@ -98,6 +105,11 @@ inline constexpr Words Russian{
     .closeName = "Закрыть",
     .webLinkName = "Сайт автора: %1",
     .mailLinkName = "Почта автора: %1",
+    .faultStopped = "Игра остановилась из-за внутренней ошибки: %1",
+    .pageStopped = "Игра остановилась: перезагрузите страницу",
+    .pageLoading = "Загрузка игры…",
+    .pageLoadFailed = "Игра не загрузилась: проверьте соединение",
+    .pageReload = "Загрузить снова",
 };
 
 // English where the Russian texts are Russian; the rest is the same in both.
@@ -123,6 +135,11 @@ inline constexpr Words English = [] {
     words.closeName = "Close";
     words.webLinkName = "Author's web site: %1";
     words.mailLinkName = "Mail to the author: %1";
+    words.faultStopped = "The game stopped on an internal fault: %1";
+    words.pageStopped = "The game stopped: reload the page";
+    words.pageLoading = "Loading the game…";
+    words.pageLoadFailed = "The game did not load: check the connection";
+    words.pageReload = "Reload";
     return words;
 }();
 
@@ -204,6 +221,8 @@ inline constexpr Colour BoardGrey{128, 128, 128};
 inline constexpr Colour PromptRed{255, 0, 0};
 inline constexpr Colour LinkNavy{0, 0, 128};
 inline constexpr Colour PanelFace{232, 232, 232};
+inline constexpr Colour BevelHighlight{255, 255, 255};  // the About panel's bevels
+inline constexpr Colour BevelShadow{128, 128, 128};
 inline constexpr Colour CaseFace{253, 253, 253};
 inline constexpr Colour KeyMagenta{255, 0, 255};
 

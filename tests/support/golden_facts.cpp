@@ -1,6 +1,7 @@
-// Writes the golden table for scripts: golden_facts sh FILE gives bash to source, golden_facts py FILE
-// a Python module. Both hold the same facts under the same names.
+// Writes the golden table for scripts: golden_facts sh FILE gives bash to source, golden_facts json FILE
+// the JSON that the browser and Python tests read. Both hold the same facts under the same names.
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -10,47 +11,11 @@
 #include <vector>
 
 #include "support/Golden.h"
+#include "support/GoldenTexts.h"
 
 namespace {
 
 using namespace valimbo::golden;
-
-struct Entry {
-    const char* key;
-    const char* Words::*text;
-};
-
-constexpr Entry WordEntries[] = {
-    {"pick_prompt", &Words::pickPrompt},
-    {"new_game", &Words::newGame},
-    {"about", &Words::about},
-    {"exit", &Words::exit},
-    {"exchange_question", &Words::exchangeQuestion},
-    {"exchange_caption", &Words::exchangeCaption},
-    {"offer_prefix", &Words::offerPrefix},
-    {"offer_caption", &Words::offerCaption},
-    {"winnings_prefix", &Words::winningsPrefix},
-    {"winnings_caption", &Words::winningsCaption},
-    {"yes_button", &Words::yesButton},
-    {"no_button", &Words::noButton},
-    {"ok_button", &Words::okButton},
-    {"about_caption", &Words::aboutCaption},
-    {"about_close", &Words::aboutClose},
-    {"about_title", &Words::aboutTitle},
-    {"about_version", &Words::aboutVersion},
-    {"about_programming", &Words::aboutProgramming},
-    {"about_mail", &Words::aboutMail},
-    {"player_case_description", &Words::playerCaseDescription},
-    {"spoken_pick", &Words::spokenPick},
-    {"spoken_opening", &Words::spokenOpening},
-    {"spoken_exchange", &Words::spokenExchange},
-    {"spoken_keep", &Words::spokenKeep},
-    {"prize_list_name", &Words::prizeListName},
-    {"about_window_name", &Words::aboutWindowName},
-    {"close_name", &Words::closeName},
-    {"web_link_name", &Words::webLinkName},
-    {"mail_link_name", &Words::mailLinkName},
-};
 
 std::vector<std::pair<const char*, std::string>> IdentityTexts() {
     return {{"caption", Caption()},
@@ -71,9 +36,17 @@ std::string Numbers(const Colour& colour) {
 }
 
 const std::pair<const char*, Colour> Colours[] = {
-    {"cream", Cream},          {"white", White},          {"black", Black},
-    {"board_grey", BoardGrey}, {"prompt_red", PromptRed}, {"link_navy", LinkNavy},
-    {"panel_face", PanelFace}, {"case_face", CaseFace},   {"key_magenta", KeyMagenta},
+    {"cream", Cream},
+    {"white", White},
+    {"black", Black},
+    {"board_grey", BoardGrey},
+    {"prompt_red", PromptRed},
+    {"link_navy", LinkNavy},
+    {"panel_face", PanelFace},
+    {"case_face", CaseFace},
+    {"key_magenta", KeyMagenta},
+    {"bevel_highlight", BevelHighlight},
+    {"bevel_shadow", BevelShadow},
 };
 
 const std::pair<const char*, Box> SingleBoxes[] = {
@@ -103,12 +76,21 @@ std::string Shell(std::string_view text) {
     return quoted + "'";
 }
 
-// Python: a string literal; the texts are UTF-8, which a module's source is by default.
-std::string Python(std::string_view text) {
+// JSON: a string, with the quote, the backslash and control characters escaped; the texts are UTF-8,
+// which JSON is.
+std::string Json(std::string_view text) {
     std::string quoted = "\"";
     for (const char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        quoted += c;
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[7];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
     }
     return quoted + "\"";
 }
@@ -119,7 +101,8 @@ void WriteShell(std::ostream& out) {
            "# shellcheck disable=SC2034\n";
     for (const auto& [name, words] : {std::pair{"ru", &Russian}, std::pair{"en", &English}}) {
         out << "declare -gA golden_" << name << "=(\n";
-        for (const Entry& e : WordEntries) out << "    [" << e.key << "]=" << Shell(words->*e.text) << "\n";
+        for (const NamedText& e : NamedTexts)
+            out << "    [" << e.name << "]=" << Shell(words->*e.words) << "\n";
         out << ")\n";
         out << "declare -ga golden_" << name << "_prizes=(''";
         for (const char* prize : words->prizes) out << " " << Shell(prize);
@@ -146,59 +129,60 @@ void WriteShell(std::ostream& out) {
     for (const auto& [key, colour] : Colours) out << "golden_" << key << "='" << Numbers(colour) << "'\n";
 }
 
-void WritePython(std::ostream& out) {
-    out << "\"\"\"What the tests expect the player to see, for Python tests. Made by the build.\"\"\"\n\n";
+// One object; boxes are [left, top, width, height], colours [red, green, blue], and the numbered lists
+// start with a null, so that slot n is at [n].
+void WriteJson(std::ostream& out) {
+    const auto array = [](const Box& box) {
+        return "[" + std::to_string(box.left) + ", " + std::to_string(box.top) + ", " +
+               std::to_string(box.width) + ", " + std::to_string(box.height) + "]";
+    };
+    const auto list = [&array](const auto& boxes) {
+        std::string text = "[null";
+        for (const Box& box : boxes) text += ", " + array(box);
+        return text + "]";
+    };
+    out << "{\n";
     for (const auto& [name, words] : {std::pair{"RUSSIAN", &Russian}, std::pair{"ENGLISH", &English}}) {
-        out << name << " = {\n";
-        for (const Entry& e : WordEntries)
-            out << "    \"" << e.key << "\": " << Python(words->*e.text) << ",\n";
-        out << "    \"prizes\": [None";
-        for (const char* prize : words->prizes) out << ", " << Python(prize);
-        out << "],\n}\n";
+        out << "  \"" << name << "\": {\n";
+        for (const NamedText& e : NamedTexts)
+            out << "    \"" << e.name << "\": " << Json(words->*e.words) << ",\n";
+        out << "    \"prizes\": [null";
+        for (const char* prize : words->prizes) out << ", " << Json(prize);
+        out << "]\n  },\n";
     }
-    for (const auto& [key, text] : IdentityTexts()) {
-        out << Upper(key) << " = " << Python(text) << "\n";
+    for (const auto& [key, text] : IdentityTexts())
+        out << "  \"" << Upper(key) << "\": " << Json(text) << ",\n";
+    out << "  \"CASES\": " << list(Cases) << ",\n";
+    out << "  \"PRIZE_LABELS\": " << list(PrizeLabels) << ",\n";
+    out << "  \"BOARD_ENTRIES\": " << list(BoardEntries) << ",\n";
+    out << "  \"BUTTONS\": " << list(Buttons) << ",\n";
+    for (const auto& [key, box] : SingleBoxes) out << "  \"" << Upper(key) << "\": " << array(box) << ",\n";
+    out << "  \"ABOUT_CONTROLS\": {";
+    const char* separator = "\n";
+    for (const AboutControl& control : AboutControls) {
+        out << separator << "    \"" << control.name << "\": " << array(control.box);
+        separator = ",\n";
     }
-    const auto tuple = [](const Box& box) {
-        return "(" + std::to_string(box.left) + ", " + std::to_string(box.top) + ", " +
-               std::to_string(box.width) + ", " + std::to_string(box.height) + ")";
-    };
-    // (left, top, width, height); the numbered ones are indexed from 1.
-    const auto list = [&out, &tuple](const char* name, const std::array<Box, 22>& boxes) {
-        out << name << " = [None";
-        for (const Box& box : boxes) out << ", " << tuple(box);
-        out << "]\n";
-    };
-    list("CASES", Cases);
-    list("PRIZE_LABELS", PrizeLabels);
-    list("BOARD_ENTRIES", BoardEntries);
-    out << "BUTTONS = [None";
-    for (const Box& box : Buttons) out << ", " << tuple(box);
-    out << "]\n";
-    for (const auto& [key, box] : SingleBoxes) {
-        out << Upper(key) << " = " << tuple(box) << "\n";
-    }
-    out << "ABOUT_CONTROLS = {\n";
-    for (const AboutControl& control : AboutControls)
-        out << "    \"" << control.name << "\": " << tuple(control.box) << ",\n";
-    out << "}\n";
+    out << "\n  }";
     for (const auto& [key, colour] : Colours) {
-        out << Upper(key) << " = (" << colour.red << ", " << colour.green << ", " << colour.blue << ")\n";
+        out << ",\n  \"" << Upper(key) << "\": [" << colour.red << ", " << colour.green << ", " << colour.blue
+            << "]";
     }
+    out << "\n}\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::strcmp(argv[1], "sh") != 0 && std::strcmp(argv[1], "py") != 0)) {
-        std::cerr << "usage: golden_facts sh|py FILE\n";
+    if (argc != 3 || (std::strcmp(argv[1], "sh") != 0 && std::strcmp(argv[1], "json") != 0)) {
+        std::cerr << "usage: golden_facts sh|json FILE\n";
         return 2;
     }
     std::ofstream out(argv[2]);
     if (std::strcmp(argv[1], "sh") == 0)
         WriteShell(out);
     else
-        WritePython(out);
+        WriteJson(out);
     out.close();
     if (!out) {
         std::cerr << "golden_facts: cannot write " << argv[2] << "\n";

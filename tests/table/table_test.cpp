@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/Golden.h"
+#include "support/GoldenTexts.h"
 #include "table/Geometry.h"
 #include "table/Look.h"
 #include "table/Texts.h"
@@ -31,50 +32,13 @@ void ExpectFont(const table::Font& actual, const golden::Font& expected, const s
     EXPECT_EQ(actual.underline, expected.underline) << what;
 }
 
-struct TextCase {
-    Text text;
-    const char* golden::Words::*expected;
-};
-
-constexpr TextCase Shown[] = {
-    {Text::PickPrompt, &golden::Words::pickPrompt},
-    {Text::NewGameButton, &golden::Words::newGame},
-    {Text::AboutButton, &golden::Words::about},
-    {Text::ExitButton, &golden::Words::exit},
-    {Text::ExchangeQuestion, &golden::Words::exchangeQuestion},
-    {Text::ExchangeCaption, &golden::Words::exchangeCaption},
-    {Text::OfferPrefix, &golden::Words::offerPrefix},
-    {Text::OfferCaption, &golden::Words::offerCaption},
-    {Text::WinningsPrefix, &golden::Words::winningsPrefix},
-    {Text::WinningsCaption, &golden::Words::winningsCaption},
-    {Text::YesButton, &golden::Words::yesButton},
-    {Text::NoButton, &golden::Words::noButton},
-    {Text::OkButton, &golden::Words::okButton},
-    {Text::AboutCaption, &golden::Words::aboutCaption},
-    {Text::AboutClose, &golden::Words::aboutClose},
-    {Text::AboutTitle, &golden::Words::aboutTitle},
-    {Text::AboutVersion, &golden::Words::aboutVersion},
-    {Text::AboutProgramming, &golden::Words::aboutProgramming},
-    {Text::AboutMailLabel, &golden::Words::aboutMail},
-    {Text::PlayerCaseDescription, &golden::Words::playerCaseDescription},
-    {Text::SpokenPick, &golden::Words::spokenPick},
-    {Text::SpokenOpening, &golden::Words::spokenOpening},
-    {Text::SpokenExchange, &golden::Words::spokenExchange},
-    {Text::SpokenKeep, &golden::Words::spokenKeep},
-    {Text::PrizeListName, &golden::Words::prizeListName},
-    {Text::AboutWindowName, &golden::Words::aboutWindowName},
-    {Text::CloseName, &golden::Words::closeName},
-    {Text::WebLinkName, &golden::Words::webLinkName},
-    {Text::MailLinkName, &golden::Words::mailLinkName},
-};
-
 class TableTexts : public testing::TestWithParam<table::Language> {};
 
 TEST_P(TableTexts, EveryTextIsTheGoldenOneOfItsLanguage) {
     const table::Texts texts(GetParam());
     const golden::Words& words = GetParam() == table::Language::English ? golden::English : golden::Russian;
-    for (const TextCase& c : Shown) {
-        EXPECT_EQ(texts[c.text], words.*c.expected) << "text " << static_cast<int>(c.text);
+    for (const golden::NamedText& named : golden::NamedTexts) {
+        EXPECT_EQ(texts[named.text], words.*named.words) << named.name;
     }
     EXPECT_EQ(texts[Text::Caption], golden::Caption());
     EXPECT_EQ(texts[Text::WindowName], words.aboutTitle);
@@ -188,6 +152,8 @@ TEST(TableLook, ColoursAndFontsOfEveryKindOfControl) {
     ExpectColour(table::FaceText, golden::Black, "face number");
     ExpectColour(table::FaceBackground, golden::White, "face number's cell");
     ExpectColour(table::PanelFace, golden::PanelFace, "About panel");
+    ExpectColour(table::BevelHighlight, golden::BevelHighlight, "About panel's bevel highlight");
+    ExpectColour(table::BevelShadow, golden::BevelShadow, "About panel's bevel shadow");
 }
 
 TEST(TableLook, AboutControlsInOrderWithTheirBoxesTextsAndLooks) {

@@ -1,6 +1,7 @@
 // The About window in the page: its place over the board and its controls' boxes, the links'
 // addresses and targets (the web site in a new tab that goes nowhere from here, the page staying),
-// "[X]" closing it with the game as it was, and Escape and Enter doing nothing.
+// "[X]" closing it with the game as it was, Escape and Enter doing nothing, and the panel's bevels in the
+// table's colours.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { assertBox, click, key, open, read, settled } from './support/board.js';
@@ -10,11 +11,11 @@ import * as golden from './support/golden.js';
 const s = session();
 
 // The About window's controls, each box within the window in logical pixels.
-const aboutNow = (page) => page.evaluate(() => {
+const aboutNow = (page) => page.evaluate((boardWidth) => {
   const form = document.getElementById('Form2');
   if (!form || form.hidden || !form.checkVisibility()) return null;
   const board = document.getElementById('Form1').getBoundingClientRect();
-  const scale = board.width / 577;
+  const scale = board.width / boardWidth;
   const r = form.getBoundingClientRect();
   const boxes = {};
   for (const id of ['Label2', 'Label3', 'ZavriURLLabel1', 'Label4', 'ZavriURLLabel2', 'Label5', 'Image1', 'Label1']) {
@@ -34,8 +35,11 @@ const aboutNow = (page) => page.evaluate(() => {
     web: link('ZavriURLLabel1'),
     mail: link('ZavriURLLabel2'),
     focusInside: form.contains(document.activeElement),
+    // The panel's bevels, outer edge first: each inset shadow's colour as [red, green, blue].
+    bevels: [...getComputedStyle(form.querySelector('#Panel1')).boxShadow.matchAll(/rgba?\(([^)]*)\)/g)]
+      .map((colour) => colour[1].split(',').slice(0, 3).map(Number)),
   };
-});
+}, golden.board.width);
 
 test('About: placed over the board, its boxes, links and close, twice one after the other', async () => {
   const tab = await s.tab();
@@ -58,6 +62,8 @@ test('About: placed over the board, its boxes, links and close, twice one after 
     assert.ok(about.web.rel.includes('noopener'), 'the web link opens its tab without an opener');
     assert.equal(about.mail.href, golden.mailUrl);
     assert.ok(about.focusInside, 'the focus is in the About window');
+    const { highlight, shadow } = golden.bevel;
+    assert.deepEqual(about.bevels, [highlight, shadow, shadow, highlight], 'a raised and a lowered bevel');
     assert.equal(await page.evaluate(() => document.querySelectorAll('#Form2').length), 1);
 
     // Escape and Enter do nothing; the board behind takes no click.

@@ -9,7 +9,7 @@ import * as golden from './support/golden.js';
 const s = session();
 
 test('every control of a dealt board in its box, with its text', async () => {
-  const tab = await s.tab({ width: 577, height: 576 });
+  const tab = await s.tab(golden.board);
   const { page } = tab;
   const board = await open(page, s.origin, '?seed=1&test=1');
   golden.cases.forEach((box, i) => assertBox(board.cases[i]?.box, box, `Image${i + 1}`));
@@ -26,7 +26,7 @@ test('every control of a dealt board in its box, with its text', async () => {
     description: document.getElementById('pl').getAttribute('aria-description') ??
       document.getElementById(document.getElementById('pl').getAttribute('aria-describedby') ?? '')?.textContent,
   }));
-  assert.deepEqual(page_, { title: golden.caption, lang: 'ru', form: [577, 576],
+  assert.deepEqual(page_, { title: golden.caption, lang: 'ru', form: [golden.board.width, golden.board.height],
     description: golden.russian.playerCaseDescription });
   await noErrors(tab);
 });
@@ -52,7 +52,7 @@ test('the board fits any screen whole, in its proportions and unscrolled', async
     assert.ok(fit.left >= 0 && fit.top >= 0 && fit.right <= width + 0.5 && fit.bottom <= height + 0.5,
       `${what}: the board lies outside the screen: ${JSON.stringify(fit)}`);
     assert.ok(Math.max(fit.width / width, fit.height / height) > 0.98, `${what}: the board does not fill the screen`);
-    assert.ok(Math.abs(fit.width / fit.height - 577 / 576) < 0.005, `${what}: the board is out of proportion`);
+    assert.ok(Math.abs(fit.width / fit.height - golden.board.width / golden.board.height) < 0.005, `${what}: the board is out of proportion`);
     assert.equal(fit.scrolls, false, `${what}: the page scrolls`);
     // The boxes scale with the board.
     const board = await read(page);

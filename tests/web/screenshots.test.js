@@ -9,6 +9,7 @@ import { test } from 'node:test';
 import { browserName } from './support/browser.js';
 import { click, open } from './support/board.js';
 import { noErrors, session } from './support/fixture.js';
+import * as golden from './support/golden.js';
 import { decodePng } from './support/png.js';
 
 const s = session();
@@ -28,14 +29,14 @@ const canvases = (page) => page.evaluate(() => [...document.querySelectorAll('#F
 
 for (const ratio of [1, 2, 3]) {
   test(`the cases drawn at device pixels, ratio ${ratio}`, async () => {
-    const tab = await s.tab({ width: 577, height: 576, ratio });
+    const tab = await s.tab({ ...golden.board, ratio });
     const { page } = tab;
     await open(page, s.origin, '?seed=11&test=1');
     await click(page, 'Image14');  // a standing case picked: pl shows a copy of it
     const shot = await page.screenshot({ type: 'png' });
     keep(`board-ratio-${ratio}`, shot);
     const screen = decodePng(shot);
-    assert.deepEqual([screen.width, screen.height], [577 * ratio, 576 * ratio], 'the screenshot is in device pixels');
+    assert.deepEqual([screen.width, screen.height], [golden.board.width * ratio, golden.board.height * ratio], 'the screenshot is in device pixels');
     const drawn = await canvases(page);
     assert.equal(drawn.length, 22, 'the 21 cases and the player\'s');
     for (const { id, box, size, pixels } of drawn) {

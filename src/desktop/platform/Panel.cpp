@@ -3,12 +3,14 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "platform/FromTable.h"
+
 namespace valimbo::ui {
 
 namespace {
 
-const QColor kHighlight(255, 255, 255);
-const QColor kShadow(128, 128, 128);
+const QColor kHighlight = ToQt(table::BevelHighlight);
+const QColor kShadow = ToQt(table::BevelShadow);
 
 // Top-left colour on the left and top edges, bottom-right colour on the right and bottom edges,
 // which also take the top-right and bottom-left corners.

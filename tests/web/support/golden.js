@@ -1,30 +1,25 @@
 // What the browser tests expect the player to see: the tests' golden table (tests/support/Golden.h),
-// read from the Python module that the build makes from it (VALIMBO_GOLDEN_PYTHONPATH names its
-// folder), and the few facts of the page alone beside it, written out here by hand once.
-import { execFileSync } from 'node:child_process';
+// read from the JSON that the build makes from it (VALIMBO_GOLDEN_JSON names it), and the few facts of
+// the page alone beside it, written out here by hand once.
+import { readFileSync } from 'node:fs';
 
-const folder = process.env.VALIMBO_GOLDEN_PYTHONPATH;
-if (!folder) throw new Error('VALIMBO_GOLDEN_PYTHONPATH names no folder with the golden table (golden.py)');
-const table = JSON.parse(execFileSync('/usr/bin/python3', ['-c',
-  'import golden, json; print(json.dumps({k: v for k, v in vars(golden).items() if k.isupper()}))'],
-{ encoding: 'utf8', env: { ...process.env, PYTHONPATH: folder } }));
+const file = process.env.VALIMBO_GOLDEN_JSON;
+if (!file) throw new Error('VALIMBO_GOLDEN_JSON names no golden table (golden.json, made by the build)');
+const table = JSON.parse(readFileSync(file, 'utf8'));
 
-const words = (column) => ({
-  pickPrompt: column.pick_prompt,
-  buttons: [column.new_game, column.about, column.exit],
-  exchangeQuestion: column.exchange_question,
-  exchangeCaption: column.exchange_caption,
-  offerPrefix: column.offer_prefix,
-  offerCaption: column.offer_caption,
-  winningsPrefix: column.winnings_prefix,
-  winningsCaption: column.winnings_caption,
-  prizes: column.prizes.slice(1),  // prize k at [k - 1]
-  playerCaseDescription: column.player_case_description,
-  prizeListName: column.prize_list_name,
-  closeName: column.close_name,
-  spokenPick: (face) => column.spoken_pick.replace('%1', face),
-  spokenOpening: (face, prize) => column.spoken_opening.replace('%1', face).replace('%2', prize),
-});
+// A column of texts under the table's names in camelCase ("pick_prompt" as pickPrompt), with the
+// buttons' captions in Tab order, prize k at [k - 1], and the spoken texts filled in.
+const camel = (name) => name.replace(/_(.)/g, (_, letter) => letter.toUpperCase());
+const words = (column) => {
+  const texts = Object.fromEntries(Object.entries(column).map(([name, text]) => [camel(name), text]));
+  return {
+    ...texts,
+    buttons: [texts.newGame, texts.about, texts.exit],
+    prizes: texts.prizes.slice(1),
+    spokenPick: (face) => texts.spokenPick.replace('%1', face),
+    spokenOpening: (face, prize) => texts.spokenOpening.replace('%1', face).replace('%2', prize),
+  };
+};
 
 export const russian = words(table.RUSSIAN);
 export const caption = table.CAPTION;
@@ -42,6 +37,8 @@ export const playerCaseLying = table.PLAYER_CASE_LYING;
 export const playerCaseStanding = table.PLAYER_CASE_STANDING;
 export const prompt = table.PROMPT;
 export const cream = table.CREAM;
+// The About panel's bevels: the raised edge's top-left and the lowered edge's bottom-right in the highlight.
+export const bevel = { highlight: table.BEVEL_HIGHLIGHT, shadow: table.BEVEL_SHADOW };
 
 // The page's own: the About window over the board, centred on it with halves truncated (the page has
 // no frame around the board), and which of its labels size themselves to their text: those have

@@ -2,7 +2,8 @@
 // static host serves it: the types a browser needs (wasm must come as application/wasm to be
 // compiled while it loads), gzip where the browser takes it, and validators, so that a file asked
 // again unchanged costs no body. It keeps what it sent, so that a benchmark can count what a visit
-// loaded, and it can stop answering, which is the network being off for the page.
+// loaded, and it can stop answering, which is the network being off for the page. A test can hold
+// the answers for one path, as a slow network does, and then give them or refuse them.
 import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, normalize, sep } from 'node:path';
@@ -34,8 +35,18 @@ export async function serve(folder, extra = {}) {
   let root = folder;
   const sockets = new Set();
   const sent = [];
+  const held = new Map();  // path -> the status to answer with (0: the file), or the promise of it
+  const watched = new Map();  // path -> what waits for the next request of it
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    for (const done of watched.get(path) ?? []) done();
+    watched.delete(path);
+    const status = held.has(path) ? await held.get(path) : 0;
+    if (status) {
+      response.writeHead(status, { 'content-type': 'text/plain', 'cache-control': 'no-cache' });
+      response.end(`${status}`);
+      return;
+    }
     if (extra[path]) {
       const [type, body] = extra[path];
       response.writeHead(200, { 'content-type': type, 'cache-control': 'no-cache' });
@@ -82,6 +93,26 @@ export async function serve(folder, extra = {}) {
     sent,
     serveFrom(other) {
       root = other;
+    },
+    // Resolves at the next request for path.
+    asked(path) {
+      return new Promise((done) => watched.set(path, [...(watched.get(path) ?? []), done]));
+    },
+    // Holds every request for path: until give(), which serves the file from then on, or refuse(status),
+    // which answers the held ones and every later one with that status (404) until give().
+    hold(path) {
+      let answer;
+      held.set(path, new Promise((done) => { answer = done; }));
+      return {
+        give() {
+          held.delete(path);
+          answer(0);
+        },
+        refuse(status) {
+          held.set(path, status);
+          answer(status);
+        },
+      };
     },
     // Closes the port and every open connection: from now on nothing answers there.
     async stop() {

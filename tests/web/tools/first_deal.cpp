@@ -5,8 +5,8 @@
 #include "core/Game.h"
 #include "core/Random.h"
 #include "core/Seed.h"
+#include "headless/NullView.h"
 #include "support/Language.h"
-#include "support/NullView.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "first_deal: %s\n", valimbo::SeedComplaint(argv[1], reading, english).c_str());
         return 2;
     }
-    valimbo::test::NullView view;
+    valimbo::headless::NullView view;
     valimbo::TwisterRandom random(reading.seed);
     valimbo::Game game(view, random, valimbo::test::Russian());
     game.NewGame();

@@ -1,12 +1,12 @@
-// A view that shows nothing and declines every question: for what wants the game's rules and deals
-// without a screen (the benchmarks, tools that print a deal).
+// A view that shows nothing and declines every question: the game's rules and deals without a screen,
+// for the core's benchmark and the tools that print a deal. Not a test's fake: nothing is recorded.
 #pragma once
 
 #include <string>
 
 #include "core/BoardView.h"
 
-namespace valimbo::test {
+namespace valimbo::headless {
 
 class NullView final : public BoardView {
 public:
@@ -27,4 +27,4 @@ public:
     void Inform(const std::string&, const std::string&) override {}
 };
 
-}  // namespace valimbo::test
+}  // namespace valimbo::headless

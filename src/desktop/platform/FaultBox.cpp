@@ -1,0 +1,36 @@
+#include "platform/FaultBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+#include <QThread>
+#include <string>
+
+#include "table/Checked.h"
+
+namespace valimbo::ui {
+
+namespace {
+
+const table::Texts* faultTexts = nullptr;
+
+void ShowFault(const char* what, const char* file, int line) {
+    // Only the application's own thread can show a box; elsewhere the fault is on stderr alone.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!faultTexts || !qobject_cast<const QApplication*>(app) || QThread::currentThread() != app->thread())
+        return;
+    const std::string fault = std::string(what) + " (" + file + ":" + std::to_string(line) + ")";
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString((*faultTexts)[table::Text::Caption]),
+                    QString::fromStdString(faultTexts->Fill(table::Text::FaultStopped, {fault})),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace
+
+void ShowFaultsInABox(const table::Texts& texts) {
+    faultTexts = &texts;
+    SetFaultHook(ShowFault);
+}
+
+}  // namespace valimbo::ui
