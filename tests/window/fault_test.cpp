@@ -2,6 +2,7 @@
 // box with the check and its place, and the program then ends on the abort.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -32,7 +33,8 @@ std::string ExpectedText() {
     return text.replace(text.find("%1"), 2, fault);
 }
 
-// In the dying program: as soon as a box is up, whether it is the expected one, on stderr; then its OK.
+// In the dying program: as soon as a box is up, whether it is the expected one (in the game's words, its
+// button too), on stderr; then its OK.
 void ReportTheBox() {
     auto* watch = new QTimer(qApp);
     QObject::connect(watch, &QTimer::timeout, [] {
@@ -40,7 +42,9 @@ void ReportTheBox() {
         if (!box) return;
         const std::string caption = box->windowTitle().toStdString();
         const std::string text = box->text().toStdString();
-        if (caption == golden::Caption() && text == ExpectedText() && box->icon() == QMessageBox::Critical)
+        const QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (caption == golden::Caption() && text == ExpectedText() && box->icon() == QMessageBox::Critical &&
+            ok && ok->text().toStdString() == golden::English.okButton)
             std::fprintf(stderr, "the fault's box as expected\n");
         else
             std::fprintf(stderr, "another box: [%s] [%s]\n", caption.c_str(), text.c_str());

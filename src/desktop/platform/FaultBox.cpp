@@ -1,11 +1,11 @@
 #include "platform/FaultBox.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QString>
 #include <QThread>
 #include <string>
 
+#include "platform/MessageBox.h"
 #include "table/Checked.h"
 
 namespace valimbo::ui {
@@ -20,10 +20,8 @@ void ShowFault(const char* what, const char* file, int line) {
     if (!faultTexts || !qobject_cast<const QApplication*>(app) || QThread::currentThread() != app->thread())
         return;
     const std::string fault = std::string(what) + " (" + file + ":" + std::to_string(line) + ")";
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString((*faultTexts)[table::Text::Caption]),
-                    QString::fromStdString(faultTexts->Fill(table::Text::FaultStopped, {fault})),
-                    QMessageBox::Ok);
-    box.exec();
+    TellFault(QString::fromStdString(faultTexts->Fill(table::Text::FaultStopped, {fault})),
+              QString::fromStdString((*faultTexts)[table::Text::Caption]), *faultTexts);
 }
 
 }  // namespace

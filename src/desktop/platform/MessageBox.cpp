@@ -90,4 +90,11 @@ void Inform(QWidget& owner, const QString& text, const QString& caption, const t
     box.exec();
 }
 
+void TellFault(const QString& text, const QString& caption, const table::Texts& texts) {
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton);
+    MakeButtons(box, QMessageBox::Ok, texts);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}
+
 }  // namespace valimbo::ui

@@ -14,5 +14,7 @@ namespace valimbo::ui {
 bool AskYesNo(QWidget& owner, const QString& text, const QString& caption, const table::Texts& texts);
 // OK with the information icon.
 void Inform(QWidget& owner, const QString& text, const QString& caption, const table::Texts& texts);
+// OK with the critical icon, owned by no window: the program's last word before it stops on a fault.
+void TellFault(const QString& text, const QString& caption, const table::Texts& texts);
 
 }  // namespace valimbo::ui
