@@ -172,8 +172,7 @@ void TForm1::SayPrompt() {
 }
 
 // Yes is told once the player's picture is the new case; No at once.
-void TForm1::SayExchangeAnswer(const std::string& caption, bool yes) {
-    if (caption != texts_[Text::ExchangeCaption]) return;
+void TForm1::SayExchangeAnswer(bool yes) {
     exchanging_ = yes;
     if (!yes) announcer_->Say(ToQt(texts_.Fill(Text::SpokenKeep, {pl->text().toStdString()})));
 }
@@ -287,13 +286,15 @@ void TForm1::HidePickPrompt() {
     SayPick();
 }
 
-bool TForm1::AskYesNo(const std::string& text, const std::string& caption) {
-    const bool yes =
-        valimbo::ui::AskYesNo(*this, QString::fromStdString(text), QString::fromStdString(caption));
-    SayExchangeAnswer(caption, yes);
-    return yes;
-}
-
-void TForm1::Inform(const std::string& text, const std::string& caption) {
-    valimbo::ui::Inform(*this, QString::fromStdString(text), QString::fromStdString(caption));
+void TForm1::Ask(valimbo::Question question, const std::string& text, const std::string& caption) {
+    const QString message = QString::fromStdString(text);
+    const QString title = QString::fromStdString(caption);
+    if (question == valimbo::Question::Winnings) {
+        valimbo::ui::Inform(*this, message, title);
+        game_.Answer(true);
+        return;
+    }
+    const bool yes = valimbo::ui::AskYesNo(*this, message, title);
+    if (question == valimbo::Question::Exchange) SayExchangeAnswer(yes);
+    game_.Answer(yes);
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+#include <string_view>
 
 #include "core/BoardView.h"
 #include "core/Game.h"
@@ -26,6 +28,10 @@ public:
     TForm1(valimbo::Random& random, const valimbo::table::Texts& texts, QWidget* parent = nullptr);
     // The game in play, for whoever checks the board against it.
     const valimbo::GameState& State() const { return game_.State(); }
+    // The game as a line of text, and the game taken back from one (core/SavedGame.h): "" when it
+    // plays on from there, else why the text is no game, with the window as it was.
+    std::string Saved() const { return game_.Saved(); }
+    std::string Resume(std::string_view saved) { return game_.Resume(saved); }
 
     void HideCase(int slot) override;
     void ShowCase(int slot) override;
@@ -40,8 +46,8 @@ public:
     void HidePlayerCase() override;
     void ShowPickPrompt() override;
     void HidePickPrompt() override;
-    bool AskYesNo(const std::string& text, const std::string& caption) override;
-    void Inform(const std::string& text, const std::string& caption) override;
+    // Shows the question's message box modally, then hands its answer to the game.
+    void Ask(valimbo::Question question, const std::string& text, const std::string& caption) override;
 
 protected:
     // Tab and Shift+Tab walk the three buttons, the board and the prize board, one stop each.
@@ -66,7 +72,7 @@ private:
     void SayOpening(int slot, const std::string& prize);
     void SayPick();
     void SayPrompt();
-    void SayExchangeAnswer(const std::string& caption, bool yes);
+    void SayExchangeAnswer(bool yes);
     void SayExchanged();
 
     valimbo::ui::TImage* pl = nullptr;

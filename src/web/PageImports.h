@@ -26,9 +26,11 @@ void vb_opaque_text(const char* id, double scale, int x, int y, int width, const
 void vb_announce(const char* text, int fresh);
 void vb_inert(int on);
 void vb_box_words(const char* yes, const char* no, const char* ok);
-// Waits for the player's answer: kind 0 asks Yes (1) or No (0), kind 1 informs.
-int vb_box(int kind, const char* text, const char* caption);
-void vb_fonts_ready();
+// Opens a message box and returns: kind 0 asks Yes or No, kind 1 informs; the answer comes back
+// through vb_answer.
+void vb_box(int kind, const char* text, const char* caption);
+// Calls vb_start once the page's fonts are in.
+void vb_start_when_fonts_ready();
 void vb_listen();
 double vb_device_scale();
 }

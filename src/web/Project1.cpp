@@ -32,7 +32,7 @@ std::optional<std::uint32_t> Seed() {
     return std::nullopt;
 }
 
-// The one run of the page: built once in main, alive as long as the page.
+// The one run of the page: built once, when the fonts are in, alive as long as the page.
 struct Run {
     valimbo::table::Texts texts;
     valimbo::TwisterRandom random;
@@ -42,12 +42,28 @@ struct Run {
 };
 Run* run = nullptr;
 
+// What main found out for the run, which starts once the fonts are in.
+struct StartWith {
+    valimbo::table::Language language;
+    std::uint32_t seed;
+};
+std::optional<StartWith> start;
+
 // The state the page's tests read: the contents, the player's slot, choosing, opened; then the faces.
 int testState[valimbo::CaseCount + 3 + valimbo::CaseCount];
 
 }  // namespace
 
 extern "C" {
+
+// Once the fonts are in, so that the first painted numbers measure right: the window and its first deal.
+EMSCRIPTEN_KEEPALIVE void vb_start() {
+    if (!start || run) return;
+    static Run page(start->language, start->seed);
+    run = &page;
+    vb_listen();
+    page.form.FormCreate();
+}
 
 EMSCRIPTEN_KEEPALIVE void vb_click(int control) {
     if (run) run->form.Click(control);
@@ -56,6 +72,10 @@ EMSCRIPTEN_KEEPALIVE void vb_click(int control) {
 EMSCRIPTEN_KEEPALIVE void vb_key(int control, int key, int down, int repeat, int shift) {
     if (run)
         run->form.KeyOn(control, static_cast<valimbo::web::Key>(key), down != 0, repeat != 0, shift != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void vb_answer(int yes) {
+    if (run) run->form.Answer(yes != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void vb_focusin(int control) {
@@ -78,6 +98,26 @@ EMSCRIPTEN_KEEPALIVE const int* vb_test_state() {
     return testState;
 }
 
+// For the page's tests: the game as saved, and the game taken back from a saved text written into the
+// buffer first; gives "" or why the text is no game.
+EMSCRIPTEN_KEEPALIVE const char* vb_test_saved() {
+    static std::string saved;
+    saved = run ? run->form.Saved() : std::string();
+    return saved.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE char* vb_test_buffer(int size) {
+    static std::string buffer;
+    buffer.assign(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    return buffer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vb_test_resume(const char* saved) {
+    static std::string fault;
+    fault = run ? run->form.Resume(saved) : std::string("no game");
+    return fault.c_str();
+}
+
 }  // extern "C"
 
 int main() {
@@ -87,10 +127,7 @@ int main() {
     vb_box_words(words.yes, words.no, words.ok);
     const std::optional<std::uint32_t> seed = Seed();
     if (!seed) return 0;
-    vb_fonts_ready();
-    static Run page(language, *seed);
-    run = &page;
-    vb_listen();
-    page.form.FormCreate();
+    start = StartWith{language, *seed};
+    vb_start_when_fonts_ready();
     return 0;
 }

@@ -393,17 +393,22 @@ void TForm1::HidePickPrompt() {
     SetHidden("Label23", true);
 }
 
-bool TForm1::AskYesNo(const std::string& text, const std::string& caption) {
-    const bool yes = vb_box(0, text.c_str(), caption.c_str()) == 1;
-    freshAnnouncement_ = true;
-    if (!yes && text == texts_[table::Text::ExchangeQuestion])
-        Announce(texts_.Fill(table::Text::SpokenKeep, {std::to_string(playerFace_)}));
-    return yes;
+std::string TForm1::Resume(std::string_view saved) {
+    std::string fault = game_.Resume(saved);
+    Settle();
+    return fault;
 }
 
-void TForm1::Inform(const std::string& text, const std::string& caption) {
-    vb_box(1, text.c_str(), caption.c_str());
+void TForm1::Ask(Question question, const std::string& text, const std::string& caption) {
+    vb_box(question == Question::Winnings ? 1 : 0, text.c_str(), caption.c_str());
+}
+
+void TForm1::Answer(bool yes) {
     freshAnnouncement_ = true;
+    if (!yes && State().Pending == Question::Exchange)
+        Announce(texts_.Fill(table::Text::SpokenKeep, {std::to_string(playerFace_)}));
+    game_.Answer(yes);
+    Settle();
 }
 
 }  // namespace valimbo::web

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CasePicture.h"
@@ -25,11 +26,17 @@ public:
     TForm1(Random& random, const table::Texts& texts);
     void FormCreate();
     const GameState& State() const { return game_.State(); }
+    // The game as a line of text, and the game taken back from one (core/SavedGame.h): "" when it
+    // plays on from there, else why the text is no game, with the page as it was.
+    std::string Saved() const { return game_.Saved(); }
+    std::string Resume(std::string_view saved);
     // The face number of each slot's case, as last painted.
     const std::array<int, CaseCount>& Faces() const { return faces_; }
 
     // The page's events: a click (or a tap) on a control, a key on one, the focus coming to one.
     void Click(int control);
+    // The answer to the message box that Ask opened: true for Yes (OK is either).
+    void Answer(bool yes);
     void KeyOn(int control, Key key, bool down, bool repeat, bool shift);
     void FocusIn(int control);
     // Device pixels per logical pixel changed: the pictures are drawn anew for them.
@@ -48,8 +55,8 @@ public:
     void HidePlayerCase() override;
     void ShowPickPrompt() override;
     void HidePickPrompt() override;
-    bool AskYesNo(const std::string& text, const std::string& caption) override;
-    void Inform(const std::string& text, const std::string& caption) override;
+    // Opens the question's message box and returns; its answer comes back through Answer.
+    void Ask(Question question, const std::string& text, const std::string& caption) override;
 
 private:
     void CreateControls();

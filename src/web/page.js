@@ -1,5 +1,5 @@
 // The page's side of the browser front end: the few things C++ cannot do itself (make and change
-// elements, draw on canvases, wait for an answer) and the door through which the page's events reach
+// elements, draw on canvases, open a message box) and the door through which the page's events reach
 // C++. Every rule of the game and of the keyboard lives in C++; this file only carries.
 mergeInto(LibraryManager.library, {
   $VB: {
@@ -8,21 +8,8 @@ mergeInto(LibraryManager.library, {
       var text = UTF8ToString(id);
       return text.charAt(0) == '#' ? document.querySelector(text) : document.getElementById(text);
     },
-    busy: false,       // a call into C++ is running or waits for an answer: the page takes nothing else
-    redrawDue: false,  // the scale changed while busy
     keys: {Tab: 1, ArrowLeft: 2, ArrowRight: 3, ArrowUp: 4, ArrowDown: 5, Home: 6, End: 7, ' ': 8, Enter: 9,
            Escape: 10},
-    // Runs a C++ entry that may wait for an answer (Asyncify), one at a time.
-    call: function(entry, args) {
-      if (VB.busy) return;
-      VB.busy = true;
-      entry.apply(null, args);
-      var done = function() {
-        VB.busy = false;
-        if (VB.redrawDue) VB.rescale();
-      };
-      if (Asyncify.currData) Asyncify.whenDone().then(done); else done();
-    },
     // The stage holds the windows at their logical size, scaled as a whole to fit the viewport; gives
     // the device pixels per logical pixel.
     layout: function() {
@@ -32,15 +19,7 @@ mergeInto(LibraryManager.library, {
           (innerHeight - stage.offsetHeight * fit) / 2 + 'px) scale(' + fit + ')';
       return fit * (devicePixelRatio || 1);
     },
-    rescale: function() {
-      var scale = VB.layout();
-      if (VB.busy) {
-        VB.redrawDue = true;
-        return;
-      }
-      VB.redrawDue = false;
-      VB.call(_vb_rescale, [scale]);
-    },
+    rescale: function() { _vb_rescale(VB.layout()); },
     codeOf: function(node) {
       var control = node && node.closest ? node.closest('[data-c]') : null;
       return control ? +control.dataset.c : 0;
@@ -157,8 +136,9 @@ mergeInto(LibraryManager.library, {
     if (on) form.setAttribute('inert', ''); else form.removeAttribute('inert');
   },
 
-  // A modal message box: kind 0 asks Yes/No (1 for Yes), kind 1 informs with OK. Yes and OK are the
-  // default, Escape answers No or closes, the focus stays inside, the board is inert behind.
+  // A modal message box: kind 0 asks Yes/No, kind 1 informs with OK; the answer goes to vb_answer (1
+  // for Yes). Yes and OK are the default, Escape answers No or closes, the focus stays inside, the
+  // board is inert behind.
   vb_box_words: function(yes, no, ok) {
     document.getElementById('MessageBoxYes').textContent = UTF8ToString(yes);
     document.getElementById('MessageBoxNo').textContent = UTF8ToString(no);
@@ -167,58 +147,53 @@ mergeInto(LibraryManager.library, {
   vb_box__deps: ['$VB'],
   vb_box: function(kind, text, caption) {
     var words = [UTF8ToString(text), UTF8ToString(caption)];
-    return Asyncify.handleAsync(function() {
-      return new Promise(function(resolve) {
-        var box = document.getElementById('MessageBox');
-        var yes = document.getElementById('MessageBoxYes'), no = document.getElementById('MessageBoxNo');
-        var ok = document.getElementById('MessageBoxOk');
-        var buttons = kind == 0 ? [yes, no] : [ok];
-        var before = document.activeElement;
-        document.getElementById('MessageBoxText').textContent = words[0];
-        document.getElementById('MessageBoxCaption').textContent = words[1];
-        document.getElementById('MessageBoxIcon').className = kind == 0 ? 'question' : 'information';
-        yes.hidden = no.hidden = kind != 0;
-        ok.hidden = kind == 0;
-        _vb_inert(1);
-        box.hidden = false;
-        buttons[0].focus();
-        var finish = function(answer) {
-          box.hidden = true;
-          box.removeEventListener('keydown', keys);
-          buttons.forEach(function(b) { b.onclick = null; });
-          _vb_inert(0);
-          if (before && before.focus && !before.closest('[hidden]')) before.focus({preventScroll: true});
-          resolve(answer);
-        };
-        var keys = function(event) {
-          if (event.key == 'Escape') {
-            event.preventDefault();
-            finish(0);
-          } else if (event.key == 'Tab') {
-            event.preventDefault();
-            var at = buttons.indexOf(document.activeElement);
-            buttons[(at + (event.shiftKey ? buttons.length - 1 : 1)) % buttons.length].focus();
-          } else if (event.key == 'Enter' && buttons.indexOf(document.activeElement) < 0) {
-            event.preventDefault();
-            finish(kind == 0 ? 1 : 0);
-          }
-        };
-        box.addEventListener('keydown', keys);
-        yes.onclick = function() { finish(1); };
-        no.onclick = function() { finish(0); };
-        ok.onclick = function() { finish(0); };
-      });
-    });
+    var box = document.getElementById('MessageBox');
+    var yes = document.getElementById('MessageBoxYes'), no = document.getElementById('MessageBoxNo');
+    var ok = document.getElementById('MessageBoxOk');
+    var buttons = kind == 0 ? [yes, no] : [ok];
+    var before = document.activeElement;
+    document.getElementById('MessageBoxText').textContent = words[0];
+    document.getElementById('MessageBoxCaption').textContent = words[1];
+    document.getElementById('MessageBoxIcon').className = kind == 0 ? 'question' : 'information';
+    yes.hidden = no.hidden = kind != 0;
+    ok.hidden = kind == 0;
+    _vb_inert(1);
+    box.hidden = false;
+    buttons[0].focus();
+    var finish = function(answer) {
+      box.hidden = true;
+      box.removeEventListener('keydown', keys);
+      buttons.forEach(function(b) { b.onclick = null; });
+      _vb_inert(0);
+      if (before && before.focus && !before.closest('[hidden]')) before.focus({preventScroll: true});
+      _vb_answer(answer);
+    };
+    var keys = function(event) {
+      if (event.key == 'Escape') {
+        event.preventDefault();
+        finish(0);
+      } else if (event.key == 'Tab') {
+        event.preventDefault();
+        var at = buttons.indexOf(document.activeElement);
+        buttons[(at + (event.shiftKey ? buttons.length - 1 : 1)) % buttons.length].focus();
+      } else if (event.key == 'Enter' && buttons.indexOf(document.activeElement) < 0) {
+        event.preventDefault();
+        finish(kind == 0 ? 1 : 0);
+      }
+    };
+    box.addEventListener('keydown', keys);
+    yes.onclick = function() { finish(1); };
+    no.onclick = function() { finish(0); };
+    ok.onclick = function() { finish(0); };
   },
 
-  // Resolves once the page's fonts are in, so that the first painted numbers measure right.
-  vb_fonts_ready: function() {
-    return Asyncify.handleAsync(function() {
-      return document.fonts.ready.then(function() {
-        return Promise.all(['bold 11px VbFace', '11px VbMono', 'bold 13px VbMono', '11px VbSans',
-                            'bold 11px VbSans'].map(function(font) { return document.fonts.load(font, '0'); }));
-      }).then(function() { return 0; }, function() { return 0; });
-    });
+  // Starts the game (vb_start) once the page's fonts are in, so that the first painted numbers
+  // measure right.
+  vb_start_when_fonts_ready: function() {
+    document.fonts.ready.then(function() {
+      return Promise.all(['bold 11px VbFace', '11px VbMono', 'bold 13px VbMono', '11px VbSans',
+                          'bold 11px VbSans'].map(function(font) { return document.fonts.load(font, '0'); }));
+    }).then(function() { _vb_start(); }, function() { _vb_start(); });
   },
 
   // The page's events, handed to C++ by the control they reach (its data-c code).
@@ -230,7 +205,7 @@ mergeInto(LibraryManager.library, {
       // The second press of a double click or double tap is no click of its own.
       if (!code || event.detail % 2 == 0 && event.detail > 0) return;
       if (event.target.closest('a')) return;  // a link opens as links do
-      VB.call(_vb_click, [code]);
+      _vb_click(code);
     });
     // A click on a case leaves the keyboard's focus where it was.
     stage.addEventListener('mousedown', function(event) {
@@ -241,14 +216,14 @@ mergeInto(LibraryManager.library, {
         var code = VB.codeOf(event.target), key = VB.keys[event.key];
         if (!code || !key || event.ctrlKey || event.altKey || event.metaKey) return;
         event.preventDefault();
-        VB.call(_vb_key, [code, key, down, event.repeat ? 1 : 0, event.shiftKey ? 1 : 0]);
+        _vb_key(code, key, down, event.repeat ? 1 : 0, event.shiftKey ? 1 : 0);
       };
     };
     stage.addEventListener('keydown', key(1));
     stage.addEventListener('keyup', key(0));
     stage.addEventListener('focusin', function(event) {
       var code = VB.codeOf(event.target);
-      if (code && !VB.busy) _vb_focusin(code);
+      if (code) _vb_focusin(code);
     });
     addEventListener('resize', VB.rescale);
     VB.watchRatio();
@@ -276,6 +251,12 @@ mergeInto(LibraryManager.library, {
                   OpenedCount: fields[2]};
         },
         faces: function() { return read(25, 22); },
+        saved: function() { return UTF8ToString(_vb_test_saved()); },
+        resume: function(text) {
+          var size = lengthBytesUTF8(text) + 1, buffer = _vb_test_buffer(size);
+          stringToUTF8(text, buffer, size);
+          return UTF8ToString(_vb_test_resume(buffer));
+        },
       };
     }
   },
