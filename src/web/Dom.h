@@ -12,7 +12,6 @@ namespace valimbo::web {
 // The codes of the controls that take events: pictures 1..23 (slots, then the player's case), the
 // board entries 100 + k, the buttons 200 + n, the About window and its controls from 300.
 namespace Control {
-inline constexpr int PlayerCase = 23;
 inline constexpr int Entry = 100;
 inline constexpr int Button = 200;
 inline constexpr int About = 300;
@@ -33,9 +32,7 @@ void SetAttribute(const std::string& id, const char* name, const std::string& va
 void AddStyle(const std::string& id, const std::string& css);
 void SetText(const std::string& id, const std::string& text);
 void SetHidden(const std::string& id, bool hidden);
-bool IsHidden(const std::string& id);
 void Focus(const std::string& id);
-int FocusedControl();  // 0 when the focus is on none
 
 // Position and size in the parent's logical pixels.
 std::string BoxCss(const table::Box& box);

@@ -54,12 +54,8 @@ mergeInto(LibraryManager.library, {
   vb_text: function(id, text) { VB.byId(id).textContent = UTF8ToString(text); },
   vb_hidden__deps: ['$VB'],
   vb_hidden: function(id, hidden) { VB.byId(id).hidden = !!hidden; },
-  vb_is_hidden__deps: ['$VB'],
-  vb_is_hidden: function(id) { return VB.byId(id).hidden ? 1 : 0; },
   vb_focus__deps: ['$VB'],
   vb_focus: function(id) { VB.byId(id).focus({preventScroll: true}); },
-  vb_focused__deps: ['$VB'],
-  vb_focused: function() { return VB.codeOf(document.activeElement); },
   vb_title: function(title, lang) {
     document.title = UTF8ToString(title);
     document.documentElement.lang = UTF8ToString(lang);
@@ -221,9 +217,11 @@ mergeInto(LibraryManager.library, {
     };
     stage.addEventListener('keydown', key(1));
     stage.addEventListener('keyup', key(0));
-    stage.addEventListener('focusin', function(event) {
-      var code = VB.codeOf(event.target);
-      if (code) _vb_focusin(code);
+    // Where the focus is, told to C++ as it moves: to a control (0 for one that is none of the board's),
+    // or away from every control.
+    stage.addEventListener('focusin', function(event) { _vb_focusin(VB.codeOf(event.target)); });
+    stage.addEventListener('focusout', function(event) {
+      if (!event.relatedTarget) _vb_focusin(0);
     });
     addEventListener('resize', VB.rescale);
     VB.watchRatio();
