@@ -21,7 +21,6 @@
 #include "platform/Picture.h"
 #include "platform/ScreenFit.h"
 #include "platform/WindowAccessible.h"
-#include "table/Checked.h"
 #include "table/Geometry.h"
 #include "table/Look.h"
 
@@ -60,7 +59,7 @@ TLabel& AddLabel(QWidget& owner, const QString& name, const table::Box& box, con
 }  // namespace
 
 TForm1::TForm1(valimbo::Random& random, const table::Texts& texts, QWidget* parent)
-    : QWidget(parent), texts_(texts), game_(*this, random, texts) {
+    : QWidget(parent), texts_(texts), presenter_(*this, random, texts) {
     valimbo::ui::InstallWindowAccessibility();
     setObjectName("Form1");
     setWindowTitle(ToQt(texts_[Text::Caption]));
@@ -87,18 +86,17 @@ void TForm1::PlaceOnScreen() {
     valimbo::ui::KeepOnScreen(*this);
 }
 
-// Ctrl+N and F2 as "New game", Ctrl+Q as "Exit": keys of this window, so that none reaches the game
-// while a message box or the About window is up.
+// Ctrl+N and F2 as "New game", Ctrl+Q as "Exit": keys of this window, so that none reaches it while a
+// message box or the About window is up (and the presenter takes none then either).
 void TForm1::CreateShortcuts() {
-    const auto press = [this](QKeySequence keys, const char* button) {
+    const auto press = [this](QKeySequence keys, bool (valimbo::play::Presenter::*action)()) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
-        TButton& target = FindControl<TButton>(*this, button);
-        connect(shortcut, &QShortcut::activated, &target, &TButton::click);
+        connect(shortcut, &QShortcut::activated, this, [this, action] { (presenter_.*action)(); });
     };
-    press(QKeySequence(Qt::CTRL | Qt::Key_N), "Button1");
-    press(QKeySequence(Qt::Key_F2), "Button1");
-    press(QKeySequence(Qt::CTRL | Qt::Key_Q), "Button3");
+    press(QKeySequence(Qt::CTRL | Qt::Key_N), &valimbo::play::Presenter::NewGameShortcut);
+    press(QKeySequence(Qt::Key_F2), &valimbo::play::Presenter::NewGameShortcut);
+    press(QKeySequence(Qt::CTRL | Qt::Key_Q), &valimbo::play::Presenter::ExitShortcut);
 }
 
 // Creation order is drawing order: where controls overlap, the later one is on top.
@@ -107,8 +105,10 @@ void TForm1::CreateControls() {
         connect(&image, &TImage::clicked, this, [this, &image] { Image1Click(image); });
     };
     for (int slot = 1; slot <= CaseCount; ++slot) {
-        connectClick(AddCase(*this, NumberedName("Image", slot), ToQt(table::CaseBox(slot).TopLeft()),
-                             table::LiesFlat(slot) ? CaseKind::kHorizontal : CaseKind::kVertical));
+        TImage& image = AddCase(*this, NumberedName("Image", slot), ToQt(table::CaseBox(slot).TopLeft()),
+                                table::LiesFlat(slot) ? CaseKind::kHorizontal : CaseKind::kVertical);
+        image.SetTag(slot);
+        connectClick(image);
     }
     pl = &AddCase(*this, "pl", ToQt(table::PlayerCaseBox(false).TopLeft()), CaseKind::kHorizontal);
     pl->SetTag(valimbo::PlayerCaseTag);
@@ -130,8 +130,7 @@ void TForm1::CreateControls() {
         auto* button = new TButton(this, ToQt(texts_[row.caption]), ToQt(row.box));
         button->setObjectName(row.name);
     }
-    Button1 = &FindControl<TButton>(*this, "Button1");
-    connect(Button1, &TButton::clicked, this, &TForm1::Button1Click);
+    connect(&FindControl<TButton>(*this, "Button1"), &TButton::clicked, this, &TForm1::Button1Click);
     connect(&FindControl<TButton>(*this, "Button2"), &TButton::clicked, this, &TForm1::Button2Click);
     connect(&FindControl<TButton>(*this, "Button3"), &TButton::clicked, this, &TForm1::Button3Click);
 }
@@ -146,7 +145,8 @@ void TForm1::CreateKeyboardPlay() {
         buttons.push_back(&FindControl<TButton>(*this, row.name));
     std::vector<TLabel*> entries;
     for (int k = 1; k <= CaseCount; ++k) entries.push_back(&Label("q", k));
-    boardFocus_ = new valimbo::ui::BoardFocus(*this, std::move(pictures), std::move(buttons), entries);
+    boardFocus_ =
+        new valimbo::ui::BoardFocus(*this, presenter_, std::move(pictures), std::move(buttons), entries);
     // A screen reader tells the player's own case from the others by this.
     pl->setAccessibleDescription(ToQt(texts_[Text::PlayerCaseDescription]));
     new valimbo::ui::TLabelList(*this, ToQt(texts_[Text::PrizeListName]), std::move(entries));
@@ -159,52 +159,28 @@ void TForm1::CreateSpokenBoard() {
     announcer_ = new valimbo::ui::TAnnouncer(*this);
 }
 
-void TForm1::SayOpening(int slot, const std::string& prize) {
-    announcer_->Say(ToQt(texts_.Fill(Text::SpokenOpening, {Image(slot).text().toStdString(), prize})));
-}
-
-void TForm1::SayPick() {
-    announcer_->Say(ToQt(texts_.Fill(Text::SpokenPick, {pl->text().toStdString()})));
-}
-
-void TForm1::SayPrompt() {
-    announcer_->Say(ToQt(texts_[Text::PickPrompt]));
-}
-
-// Yes is told once the player's picture is the new case; No at once.
-void TForm1::SayExchangeAnswer(bool yes) {
-    exchanging_ = yes;
-    if (!yes) announcer_->Say(ToQt(texts_.Fill(Text::SpokenKeep, {pl->text().toStdString()})));
-}
-
-void TForm1::SayExchanged() {
-    if (!exchanging_) return;
-    exchanging_ = false;
-    announcer_->Say(ToQt(texts_.Fill(Text::SpokenExchange, {pl->text().toStdString()})));
-}
-
 bool TForm1::focusNextPrevChild(bool next) {
     return boardFocus_->TabFrom(next) || QWidget::focusNextPrevChild(next);
 }
 
 void TForm1::FormCreate() {
-    Button1->click();
+    presenter_.Start();
 }
 
 void TForm1::Button1Click() {
-    game_.NewGame();
+    presenter_.Press(valimbo::play::Button(0));
 }
 
 void TForm1::Button2Click() {
-    valimbo::ui::TForm2::Execute(*this, texts_);
+    presenter_.Press(valimbo::play::Button(1));
 }
 
 void TForm1::Button3Click() {
-    close();
+    presenter_.Press(valimbo::play::Button(2));
 }
 
 void TForm1::Image1Click(const TImage& sender) {
-    game_.CaseClicked(sender.Tag());
+    presenter_.Press(boardFocus_->ControlOf(&sender));
 }
 
 TImage& TForm1::Image(int slot) const {
@@ -215,86 +191,61 @@ TLabel& TForm1::Label(const char* prefix, int number) const {
     return FindControl<TLabel>(*this, NumberedName(prefix, number));
 }
 
-void TForm1::HideCase(int slot) {
-    Image(slot).hide();
+QWidget& TForm1::Shown(valimbo::play::Control control) const {
+    switch (control.kind) {
+    case valimbo::play::Control::Kind::PrizeLabel: return Label("Label", control.index);
+    case valimbo::play::Control::Kind::Prompt: return *Label23;
+    default: return boardFocus_->Widget(control);
+    }
 }
 
-void TForm1::ShowCase(int slot) {
-    Image(slot).show();
+void TForm1::SetShown(valimbo::play::Control control, bool shown) {
+    Shown(control).setVisible(shown);
 }
 
-void TForm1::SetCaseTag(int slot, int tag) {
-    Image(slot).SetTag(tag);
+void TForm1::SetText(valimbo::play::Control control, const std::string& text) {
+    static_cast<TLabel&>(Shown(control)).SetCaption(QString::fromStdString(text));
 }
 
 // The number becomes part of the slot's own bitmap: a white square, then the number in an opaque
 // white cell, centred on the face. Nothing else of an earlier number is erased.
-void TForm1::PaintFaceNumber(int slot, int number) {
+void TForm1::PaintFace(int slot, int number) {
     valimbo::ui::PaintFaceNumber(Image(slot), table::LiesFlat(slot), number);
     // Assistive technology reads the painted number as the case's name.
     Image(slot).setText(QString::number(number));
 }
 
-void TForm1::HidePrizeLabel(int slot) {
-    Label("Label", slot).hide();
+void TForm1::CopyToPlayer(int slot) {
+    pl->SetPicture(Image(slot));
+    pl->setText(Image(slot).text());
 }
 
-void TForm1::ShowPrizeLabel(int slot, const std::string& text) {
-    TLabel& label = Label("Label", slot);
-    label.show();
-    label.SetCaption(QString::fromStdString(text));
-    SayOpening(slot, text);
+void TForm1::Focus(valimbo::play::Control control) {
+    boardFocus_->Widget(control).setFocus(boardFocus_->Reason());
 }
 
-void TForm1::ShowBoardEntry(int k, const std::string& text) {
-    TLabel& entry = Label("q", k);
-    entry.SetCaption(QString::fromStdString(text));
-    entry.show();
+// Said once the event is handled, all of it together: the batches come by themselves.
+void TForm1::Announce(const std::string& text, bool) {
+    announcer_->Say(ToQt(text));
 }
 
-void TForm1::HideBoardEntry(int k) {
-    Label("q", k).hide();
-}
-
-void TForm1::TakePlayerPicture(int tag) {
-    for (int slot = 1; slot <= CaseCount; ++slot) {
-        if (const TImage& image = Image(slot); image.Tag() == tag) {
-            pl->SetPicture(image);
-            pl->setText(image.text());
-            SayExchanged();
-            return;
-        }
-    }
-    VALIMBO_CHECK(!"a case picture carries the tag");
-}
-
-void TForm1::ShowPlayerCase() {
-    pl->show();
-}
-
-void TForm1::HidePlayerCase() {
-    pl->hide();
-}
-
-void TForm1::ShowPickPrompt() {
-    Label23->show();
-    SayPrompt();
-}
-
-void TForm1::HidePickPrompt() {
-    Label23->hide();
-    SayPick();
-}
-
-void TForm1::Ask(valimbo::Question question, const std::string& text, const std::string& caption) {
+void TForm1::OpenQuestion(valimbo::Question question, const std::string& text, const std::string& caption) {
     const QString message = QString::fromStdString(text);
     const QString title = QString::fromStdString(caption);
     if (question == valimbo::Question::Winnings) {
         valimbo::ui::Inform(*this, message, title);
-        game_.Answer(true);
+        presenter_.Answer(true);
         return;
     }
-    const bool yes = valimbo::ui::AskYesNo(*this, message, title);
-    if (question == valimbo::Question::Exchange) SayExchangeAnswer(yes);
-    game_.Answer(yes);
+    presenter_.Answer(valimbo::ui::AskYesNo(*this, message, title));
+}
+
+void TForm1::OpenAbout() {
+    valimbo::ui::TForm2::Execute(*this, texts_);
+    presenter_.AboutClosed();
+}
+
+bool TForm1::Close() {
+    close();
+    return true;
 }
