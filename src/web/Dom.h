@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "table/Look.h"
 
@@ -20,8 +22,21 @@ inline constexpr int WebLink = 302;
 inline constexpr int MailLink = 303;
 }  // namespace Control
 
-// The keys the page hands on, as page.js numbers them.
-enum class Key { None, Tab, Left, Right, Up, Down, Home, End, Space, Enter, Escape };
+// The keys the windows take, by the names the page's keyboard events give them (KeyboardEvent.key).
+enum class Key { None, Tab, Left, Right, Up, Down, Home, End, Space, Enter, Escape, F2 };
+
+constexpr Key KeyNamed(std::string_view name) {
+    constexpr std::pair<std::string_view, Key> names[] = {
+        {"Tab", Key::Tab},       {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},
+        {"ArrowUp", Key::Up},    {"ArrowDown", Key::Down}, {"Home", Key::Home},
+        {"End", Key::End},       {" ", Key::Space},        {"Enter", Key::Enter},
+        {"Escape", Key::Escape}, {"F2", Key::F2},
+    };
+    for (const auto& [named, key] : names) {
+        if (named == name) return key;
+    }
+    return Key::None;
+}
 
 void AddElement(const char* tag, const std::string& id, const std::string& parent, int code = 0);
 // The same, as the parent's first child.

@@ -69,9 +69,17 @@ EMSCRIPTEN_KEEPALIVE void vb_click(int control) {
     if (run) run->form.Click(control);
 }
 
-EMSCRIPTEN_KEEPALIVE void vb_key(int control, int key, int down, int repeat, int shift) {
-    if (run)
-        run->form.KeyOn(control, static_cast<valimbo::web::Key>(key), down != 0, repeat != 0, shift != 0);
+// A key's name (KeyboardEvent.key) is written into this buffer before vb_key; longer names are cut,
+// and are no key the windows take.
+EMSCRIPTEN_KEEPALIVE char* vb_key_buffer() {
+    static char name[32];
+    return name;
+}
+
+// 1 where the page is to do nothing else with the key.
+EMSCRIPTEN_KEEPALIVE int vb_key(int control, const char* name, int down, int repeat, int shift) {
+    if (!run) return 0;
+    return run->form.KeyOn(control, valimbo::web::KeyNamed(name), down != 0, repeat != 0, shift != 0) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void vb_answer(int yes) {

@@ -174,14 +174,20 @@ void TForm1::FocusIn(int control) {
 
 // Space and Enter press a control as a click does: down on the press, once on the release that
 // follows it on the same control, nothing on auto-repeat; a release alone (of the key that answered a
-// message box, say) does nothing.
-void TForm1::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
+// message box, say) does nothing. F2 deals anew as on the desktop, wherever the focus is; the
+// desktop's Ctrl+N and Ctrl+Q are the browser's own (a new window, quitting).
+bool TForm1::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
+    if (key == Key::F2) {
+        if (down && !repeat) presenter_.NewGameShortcut();
+        return true;
+    }
+    if (control == 0 || key == Key::None) return false;
     if (about_) {
         if (about_->KeyOn(control, key, down, repeat, shift)) Click(Control::AboutClose);
-        return;
+        return true;
     }
     if (key == Key::Space || key == Key::Enter) {
-        if (repeat) return;
+        if (repeat) return true;
         if (down) {
             pressed_ = control;
             pressedKey_ = key;
@@ -189,9 +195,9 @@ void TForm1::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
             pressed_ = 0;
             Click(control);
         }
-        return;
+        return true;
     }
-    if (!down) return;
+    if (!down) return true;
     std::optional<play::Navigation> step;
     switch (key) {
     case Key::Tab: step = shift ? play::Navigation::Backtab : play::Navigation::Tab; break;
@@ -201,9 +207,10 @@ void TForm1::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
     case Key::Down: step = play::Navigation::Down; break;
     case Key::Home: step = play::Navigation::Home; break;
     case Key::End: step = play::Navigation::End; break;
-    default: return;
+    default: return true;
     }
     presenter_.Navigate(ControlOf(control), *step);
+    return true;
 }
 
 void TForm1::SetShown(play::Control control, bool shown) {

@@ -35,7 +35,8 @@ public:
     // The page's events: a click (or a tap) on a control, a key on one, the focus coming to one (0:
     // to none of the board's), the answer to the open message box (true for Yes; OK is either).
     void Click(int control);
-    void KeyOn(int control, Key key, bool down, bool repeat, bool shift);
+    // A key on a control (0: on none of the windows'); true where the page is to do nothing else with it.
+    bool KeyOn(int control, Key key, bool down, bool repeat, bool shift);
     void FocusIn(int control);
     void Answer(bool yes) { presenter_.Answer(yes); }
     // Device pixels per logical pixel changed: the pictures are drawn anew for them.

@@ -8,8 +8,6 @@ mergeInto(LibraryManager.library, {
       var text = UTF8ToString(id);
       return text.charAt(0) == '#' ? document.querySelector(text) : document.getElementById(text);
     },
-    keys: {Tab: 1, ArrowLeft: 2, ArrowRight: 3, ArrowUp: 4, ArrowDown: 5, Home: 6, End: 7, ' ': 8, Enter: 9,
-           Escape: 10},
     // The stage holds the windows at their logical size, scaled as a whole to fit the viewport; gives
     // the device pixels per logical pixel.
     layout: function() {
@@ -207,16 +205,18 @@ mergeInto(LibraryManager.library, {
     stage.addEventListener('mousedown', function(event) {
       if (event.target.closest('[data-case]')) event.preventDefault();
     });
+    // Every key goes to C++ by its name, with the control it is on (0: none); C++ says which it takes.
+    var name = _vb_key_buffer();
     var key = function(down) {
       return function(event) {
-        var code = VB.codeOf(event.target), key = VB.keys[event.key];
-        if (!code || !key || event.ctrlKey || event.altKey || event.metaKey) return;
-        event.preventDefault();
-        _vb_key(code, key, down, event.repeat ? 1 : 0, event.shiftKey ? 1 : 0);
+        if (event.ctrlKey || event.altKey || event.metaKey) return;
+        stringToUTF8(event.key, name, 32);
+        if (_vb_key(VB.codeOf(event.target), name, down, event.repeat ? 1 : 0, event.shiftKey ? 1 : 0))
+          event.preventDefault();
       };
     };
-    stage.addEventListener('keydown', key(1));
-    stage.addEventListener('keyup', key(0));
+    document.addEventListener('keydown', key(1));
+    document.addEventListener('keyup', key(0));
     // Where the focus is, told to C++ as it moves: to a control (0 for one that is none of the board's),
     // or away from every control.
     stage.addEventListener('focusin', function(event) { _vb_focusin(VB.codeOf(event.target)); });
