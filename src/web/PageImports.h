@@ -30,5 +30,8 @@ void vb_box(int kind, const char* text, const char* caption);
 // Calls vb_start once the page's fonts are in.
 void vb_start_when_fonts_ready();
 void vb_listen();
+#ifdef VALIMBO_PAGE_TESTS
+void vb_test_hooks();  // page_test.js, in the page built for the tests alone
+#endif
 double vb_device_scale();
 }

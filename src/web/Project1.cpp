@@ -49,9 +49,6 @@ struct StartWith {
 };
 std::optional<StartWith> start;
 
-// The state the page's tests read: the contents, the player's slot, choosing, opened; then the faces.
-int testState[valimbo::CaseCount + 3 + valimbo::CaseCount];
-
 }  // namespace
 
 extern "C" {
@@ -62,6 +59,9 @@ EMSCRIPTEN_KEEPALIVE void vb_start() {
     static Run page(start->language, start->seed);
     run = &page;
     vb_listen();
+#ifdef VALIMBO_PAGE_TESTS
+    vb_test_hooks();
+#endif
     page.form.FormCreate();
 }
 
@@ -94,24 +94,25 @@ EMSCRIPTEN_KEEPALIVE void vb_rescale(double scale) {
     if (run) run->form.Rescale(scale);
 }
 
-EMSCRIPTEN_KEEPALIVE const int* vb_test_state() {
-    if (!run) return nullptr;
+#ifdef VALIMBO_PAGE_TESTS
+// For the page's tests, in the page built for them alone: the state, the faces and the saved game as
+// JSON; a saved game taken back from the text written into the buffer first ("" or why it is none).
+EMSCRIPTEN_KEEPALIVE const char* vb_test_state() {
+    static std::string json;
+    if (!run) return "null";
     const valimbo::GameState& state = run->form.State();
-    int at = 0;
-    for (int slot = 1; slot <= valimbo::CaseCount; ++slot) testState[at++] = state.CaseContents[slot];
-    testState[at++] = state.PlayerSlot;
-    testState[at++] = state.ChoosingCase ? 1 : 0;
-    testState[at++] = state.OpenedCount;
-    for (const int face : run->form.Faces()) testState[at++] = face;
-    return testState;
-}
-
-// For the page's tests: the game as saved, and the game taken back from a saved text written into the
-// buffer first; gives "" or why the text is no game.
-EMSCRIPTEN_KEEPALIVE const char* vb_test_saved() {
-    static std::string saved;
-    saved = run ? run->form.Saved() : std::string();
-    return saved.c_str();
+    const auto list = [](const auto& values) {
+        std::string text = "[";
+        for (const int value : values) text += (text.size() > 1 ? "," : "") + std::to_string(value);
+        return text + "]";
+    };
+    // The saved line is plain ASCII with no quotes or backslashes, a JSON string as it is.
+    json = "{\"state\":{\"CaseContents\":" + list(state.CaseContents.items) +
+           ",\"PlayerSlot\":" + std::to_string(state.PlayerSlot) +
+           ",\"ChoosingCase\":" + (state.ChoosingCase ? "true" : "false") +
+           ",\"OpenedCount\":" + std::to_string(state.OpenedCount) + "},\"faces\":" + list(run->form.Faces()) +
+           ",\"saved\":\"" + run->form.Saved() + "\"}";
+    return json.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE char* vb_test_buffer(int size) {
@@ -125,6 +126,7 @@ EMSCRIPTEN_KEEPALIVE const char* vb_test_resume(const char* saved) {
     fault = run ? run->form.Resume(saved) : std::string("no game");
     return fault.c_str();
 }
+#endif
 
 }  // extern "C"
 

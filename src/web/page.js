@@ -236,27 +236,6 @@ mergeInto(LibraryManager.library, {
     stage.addEventListener('contextmenu', function(event) {
       if (event.target.closest('[data-case]')) event.preventDefault();
     });
-    // For the page's tests alone: the game's state and the faces, read from C++.
-    if (new URLSearchParams(location.search).get('test') == '1') {
-      var read = function(from, count) {
-        var at = _vb_test_state() >> 2;
-        return Array.from(HEAP32.subarray(at + from, at + from + count));
-      };
-      window.valimboTest = {
-        state: function() {
-          var fields = read(22, 3);
-          return {CaseContents: read(0, 22), PlayerSlot: fields[0], ChoosingCase: fields[1] == 1,
-                  OpenedCount: fields[2]};
-        },
-        faces: function() { return read(25, 22); },
-        saved: function() { return UTF8ToString(_vb_test_saved()); },
-        resume: function(text) {
-          var size = lengthBytesUTF8(text) + 1, buffer = _vb_test_buffer(size);
-          stringToUTF8(text, buffer, size);
-          return UTF8ToString(_vb_test_resume(buffer));
-        },
-      };
-    }
   },
   vb_device_scale__deps: ['$VB'],
   vb_device_scale: function() { return VB.layout(); },
