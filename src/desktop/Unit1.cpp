@@ -105,25 +105,28 @@ void TForm1::CreateControls() {
         connect(&image, &TImage::clicked, this, [this, &image] { Image1Click(image); });
     };
     for (int slot = 1; slot <= CaseCount; ++slot) {
-        TImage& image = AddCase(*this, NumberedName("Image", slot), ToQt(table::CaseBox(slot).TopLeft()),
-                                table::LiesFlat(slot) ? CaseKind::kHorizontal : CaseKind::kVertical);
+        TImage& image =
+            AddCase(*this, NumberedName(table::CaseNamePrefix, slot), ToQt(table::CaseBox(slot).TopLeft()),
+                    table::LiesFlat(slot) ? CaseKind::kHorizontal : CaseKind::kVertical);
         image.SetTag(slot);
         connectClick(image);
     }
-    pl = &AddCase(*this, "pl", ToQt(table::PlayerCaseBox(false).TopLeft()), CaseKind::kHorizontal);
+    pl = &AddCase(*this, table::PlayerCaseName, ToQt(table::PlayerCaseBox(false).TopLeft()),
+                  CaseKind::kHorizontal);
     pl->SetTag(valimbo::PlayerCaseTag);
     connectClick(*pl);
 
     const QString layoutCaption = QString::fromLatin1(table::LayoutCaption);
     for (int slot = 1; slot <= CaseCount; ++slot) {
-        AddLabel(*this, NumberedName("Label", slot), table::PrizeLabelBox(slot), table::PrizeLabelLook,
-                 layoutCaption);
+        AddLabel(*this, NumberedName(table::PrizeLabelNamePrefix, slot), table::PrizeLabelBox(slot),
+                 table::PrizeLabelLook, layoutCaption);
     }
     for (int k = 1; k <= CaseCount; ++k) {
-        AddLabel(*this, NumberedName("q", k), table::BoardEntryBox(k), table::BoardEntryLook, layoutCaption);
+        AddLabel(*this, NumberedName(table::BoardEntryNamePrefix, k), table::BoardEntryBox(k),
+                 table::BoardEntryLook, layoutCaption);
     }
-    Label23 =
-        &AddLabel(*this, "Label23", table::PromptBox, table::PromptLook, ToQt(texts_[Text::PickPrompt]));
+    Label23 = &AddLabel(*this, table::PromptName, table::PromptBox, table::PromptLook,
+                        ToQt(texts_[Text::PickPrompt]));
     Label23->SetAutoSize(true);
 
     for (const table::ButtonRow& row : table::Buttons) {
@@ -144,7 +147,7 @@ void TForm1::CreateKeyboardPlay() {
     for (const table::ButtonRow& row : table::Buttons)
         buttons.push_back(&FindControl<TButton>(*this, row.name));
     std::vector<TLabel*> entries;
-    for (int k = 1; k <= CaseCount; ++k) entries.push_back(&Label("q", k));
+    for (int k = 1; k <= CaseCount; ++k) entries.push_back(&Label(table::BoardEntryNamePrefix, k));
     boardFocus_ =
         new valimbo::ui::BoardFocus(*this, presenter_, std::move(pictures), std::move(buttons), entries);
     // A screen reader tells the player's own case from the others by this.
@@ -184,7 +187,7 @@ void TForm1::Image1Click(const TImage& sender) {
 }
 
 TImage& TForm1::Image(int slot) const {
-    return FindControl<TImage>(*this, NumberedName("Image", slot));
+    return FindControl<TImage>(*this, NumberedName(table::CaseNamePrefix, slot));
 }
 
 TLabel& TForm1::Label(const char* prefix, int number) const {
@@ -193,7 +196,7 @@ TLabel& TForm1::Label(const char* prefix, int number) const {
 
 QWidget& TForm1::Shown(valimbo::play::Control control) const {
     switch (control.kind) {
-    case valimbo::play::Control::Kind::PrizeLabel: return Label("Label", control.index);
+    case valimbo::play::Control::Kind::PrizeLabel: return Label(table::PrizeLabelNamePrefix, control.index);
     case valimbo::play::Control::Kind::Prompt: return *Label23;
     default: return boardFocus_->Widget(control);
     }

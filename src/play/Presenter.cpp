@@ -10,9 +10,21 @@ namespace {
 constexpr int PlayerPicture = table::PlayerPicture;
 constexpr int ButtonCount = static_cast<int>(table::Buttons.size());
 
-std::size_t At(int index) {
+constexpr std::size_t At(int index) {
     return static_cast<std::size_t>(index);
 }
+
+// The button that does this when pressed.
+constexpr Control ButtonThat(table::ButtonPress press) {
+    for (int n = 0; n < ButtonCount; ++n) {
+        if (table::Buttons[At(n)].press == press) return Button(n);
+    }
+    return NoControl;
+}
+
+constexpr Control NewGameButton = ButtonThat(table::ButtonPress::NewGame);
+constexpr Control AboutButton = ButtonThat(table::ButtonPress::About);
+constexpr Control ExitButton = ButtonThat(table::ButtonPress::Exit);
 
 }  // namespace
 
@@ -24,7 +36,7 @@ Presenter::Presenter(Screen& screen, Random& random, const table::Texts& texts)
 
 void Presenter::Start() {
     NewGame();
-    FocusButton(0);
+    FocusButton(NewGameButton.index);
 }
 
 bool Presenter::Blocked() const {
@@ -42,14 +54,17 @@ void Presenter::Press(Control control) {
         }
         break;
     case Control::Kind::Button:
-        if (control.index == 0) {
+        if (control.index < 0 || control.index >= ButtonCount) break;
+        switch (table::Buttons[At(control.index)].press) {
+        case table::ButtonPress::NewGame:
             fresh_ = true;
             NewGame();
-        } else if (control.index == 1) {
+            break;
+        case table::ButtonPress::About:
             aboutOpen_ = true;
             screen_.OpenAbout();
-        } else if (control.index == 2) {
-            Exit();
+            break;
+        case table::ButtonPress::Exit: Exit(); break;
         }
         break;
     default: break;
@@ -59,24 +74,24 @@ void Presenter::Press(Control control) {
 
 bool Presenter::NewGameShortcut() {
     if (Blocked()) return false;
-    Press(Button(0));
+    Press(NewGameButton);
     return true;
 }
 
 bool Presenter::ExitShortcut() {
     if (Blocked()) return false;
-    Press(Button(2));
+    Press(ExitButton);
     return true;
 }
 
 void Presenter::AboutClosed() {
     aboutOpen_ = false;
-    FocusButton(1);
+    FocusButton(AboutButton.index);
 }
 
 // After Exit the window shows its buttons again for the new game.
 void Presenter::NewGame() {
-    for (int n = 1; n < ButtonCount; ++n) Show(Button(n), true);
+    for (int n = 0; n < ButtonCount; ++n) Show(Button(n), true);
     game_.NewGame();
 }
 
@@ -89,8 +104,8 @@ void Presenter::Exit() {
         Show(Entry(n), false);
     }
     Show(Prompt, false);
-    for (int n = 1; n < ButtonCount; ++n) Show(Button(n), false);
-    FocusButton(0);
+    for (int n = 0; n < ButtonCount; ++n) Show(Button(n), n == NewGameButton.index);
+    FocusButton(NewGameButton.index);
 }
 
 void Presenter::Answer(bool yes) {
@@ -112,7 +127,7 @@ std::string Presenter::Resume(std::string_view saved) {
     std::string fault = game_.Resume(saved);
     quiet_ = false;
     if (fault.empty()) {
-        for (int n = 1; n < ButtonCount; ++n) Show(Button(n), true);
+        for (int n = 0; n < ButtonCount; ++n) Show(Button(n), true);
         Settle();
     }
     return fault;

@@ -20,7 +20,8 @@ std::string Numbered(const char* prefix, int number) {
 
 // Picture 0..21 shows slot 1..22; picture 22 is the player's case.
 std::string PictureId(int picture) {
-    return picture == PlayerPicture ? std::string("pl") : Numbered("Image", picture + 1);
+    return picture == PlayerPicture ? std::string(table::PlayerCaseName)
+                                    : Numbered(table::CaseNamePrefix, picture + 1);
 }
 
 // The presenter's name of a control with this code, and the id of a control the presenter names.
@@ -37,9 +38,9 @@ std::string IdOf(play::Control control) {
     VALIMBO_CHECK(control.kind != play::Control::Kind::None);
     switch (control.kind) {
     case play::Control::Kind::Picture: return PictureId(control.index);
-    case play::Control::Kind::PrizeLabel: return Numbered("Label", control.index);
-    case play::Control::Kind::Entry: return Numbered("q", control.index);
-    case play::Control::Kind::Prompt: return "Label23";
+    case play::Control::Kind::PrizeLabel: return Numbered(table::PrizeLabelNamePrefix, control.index);
+    case play::Control::Kind::Entry: return Numbered(table::BoardEntryNamePrefix, control.index);
+    case play::Control::Kind::Prompt: return table::PromptName;
     default: break;
     }
     return table::Buttons[static_cast<std::size_t>(control.index)].name;
@@ -101,7 +102,7 @@ void TForm1::CreateControls() {
     AddElement("span", "plDescription", "Form1");
     web::SetText("plDescription", texts_[table::Text::PlayerCaseDescription]);
     SetHidden("plDescription", true);
-    SetAttribute("pl", "aria-describedby", "plDescription");
+    SetAttribute(table::PlayerCaseName, "aria-describedby", "plDescription");
     for (int picture = 0; picture <= PlayerPicture; ++picture) {
         const bool lying = picture == PlayerPicture || table::LiesFlat(picture + 1);
         pictures_.emplace_back(PictureId(picture) + "Canvas",
@@ -109,7 +110,8 @@ void TForm1::CreateControls() {
     }
 
     for (int slot = 1; slot <= CaseCount; ++slot)
-        AddLabel(Numbered("Label", slot), "Form1", table::PrizeLabelBox(slot), table::PrizeLabelLook);
+        AddLabel(Numbered(table::PrizeLabelNamePrefix, slot), "Form1", table::PrizeLabelBox(slot),
+                 table::PrizeLabelLook);
     const table::Box list = PrizeListBox();
     AddElement("div", "prizes", "Form1");
     SetAttribute("prizes", "role", "listbox");
@@ -119,21 +121,22 @@ void TForm1::CreateControls() {
         table::Box box = table::BoardEntryBox(k);
         box.left -= list.left;
         box.top -= list.top;
-        const std::string id = Numbered("q", k);
+        const std::string id = Numbered(table::BoardEntryNamePrefix, k);
         AddLabel(id, "prizes", box, table::BoardEntryLook, Control::Entry + k);
         SetAttribute(id, "role", "option");
         SetAttribute(id, "tabindex", "-1");
         SetAttribute(id, "aria-selected", "false");
     }
-    AddElement("div", "Label23", "Form1");
+    AddElement("div", table::PromptName, "Form1");
     // The prompt sizes itself to its text, and takes at least the table's box: the browser's advances
     // of the same font come out a pixel or two narrower than the desktop's.
     const table::Box& prompt = table::PromptBox;
-    AddStyle("Label23", "left:" + std::to_string(prompt.left) + "px;top:" + std::to_string(prompt.top) +
-                            "px;min-width:" + std::to_string(prompt.width) + "px;height:" +
-                            std::to_string(prompt.height) + "px;" + LabelCss(table::PromptLook));
-    web::SetText("Label23", texts_[table::Text::PickPrompt]);
-    SetHidden("Label23", true);
+    AddStyle(table::PromptName,
+             "left:" + std::to_string(prompt.left) + "px;top:" + std::to_string(prompt.top) +
+                 "px;min-width:" + std::to_string(prompt.width) +
+                 "px;height:" + std::to_string(prompt.height) + "px;" + LabelCss(table::PromptLook));
+    web::SetText(table::PromptName, texts_[table::Text::PickPrompt]);
+    SetHidden(table::PromptName, true);
 
     for (std::size_t n = 0; n < table::Buttons.size(); ++n) {
         const table::ButtonRow& row = table::Buttons[n];
@@ -229,16 +232,18 @@ void TForm1::PaintFace(int slot, int number) {
 
 void TForm1::CopyToPlayer(int slot) {
     pictures_[PlayerPicture].CopyFrom(pictures_[static_cast<std::size_t>(slot - 1)]);
-    AddStyle("pl", BoxCss(table::PlayerCaseBox(!table::LiesFlat(slot))));
-    SetAttribute("pl", "aria-label", std::to_string(presenter_.Faces()[static_cast<std::size_t>(slot - 1)]));
+    AddStyle(table::PlayerCaseName, BoxCss(table::PlayerCaseBox(!table::LiesFlat(slot))));
+    SetAttribute(table::PlayerCaseName, "aria-label",
+                 std::to_string(presenter_.Faces()[static_cast<std::size_t>(slot - 1)]));
 }
 
 // The prize list marks its focused entry as the selected one.
 void TForm1::Focus(play::Control control) {
     if (control.kind == play::Control::Kind::Entry) {
-        if (selectedEntry_ > 0) SetAttribute(Numbered("q", selectedEntry_), "aria-selected", "false");
+        if (selectedEntry_ > 0)
+            SetAttribute(Numbered(table::BoardEntryNamePrefix, selectedEntry_), "aria-selected", "false");
         selectedEntry_ = control.index;
-        SetAttribute(Numbered("q", selectedEntry_), "aria-selected", "true");
+        SetAttribute(Numbered(table::BoardEntryNamePrefix, selectedEntry_), "aria-selected", "true");
     }
     web::Focus(IdOf(control));
 }
