@@ -69,6 +69,7 @@ void BM_WholeGameOfClicks(benchmark::State& state) {
     headless::NullView view;
     TwisterRandom random(Seed);
     Game game(view, random, texts);
+    view.game = &game;
     game.NewGame();
     for (auto _ : state) {
         for (int tag = 1; tag <= CaseCount; ++tag) game.CaseClicked(tag);

@@ -12,7 +12,7 @@ constexpr std::int32_t CountedDivisorUpTo = 10;
 
 }  // namespace
 
-std::string BankOffer(const GameState& state, const table::Texts& texts) {
+std::int32_t OfferAmount(const GameState& state) {
     std::int32_t sum = 0;
     std::int32_t count = 0;
     for (int slot = 1; slot <= CaseCount; ++slot) {
@@ -27,12 +27,15 @@ std::string BankOffer(const GameState& state, const table::Texts& texts) {
     std::int32_t amount = sum;
     if (count > 1) {
         amount = sum / (count <= CountedDivisorUpTo ? count : EarlyDivisor);
-        if (amount > OfferCap) return std::to_string(OfferCap);
+        if (amount > OfferCap) return OfferCap;
     }
+    return amount;
+}
 
-    // An average of two or more prizes never falls below -2, so a negative amount is always
-    // written as the named prize of that code.
-    return PrizeText(amount, texts);
+// An average of two or more prizes never falls below -2, so a negative amount is always written as
+// the named prize of that code.
+std::string BankOffer(const GameState& state, const table::Texts& texts) {
+    return PrizeText(OfferAmount(state), texts);
 }
 
 }  // namespace valimbo

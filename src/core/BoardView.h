@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/GameState.h"
+
 namespace valimbo {
 
 // The tag of the player's own case picture; every other picture's tag is its slot.
@@ -26,10 +28,10 @@ public:
     virtual void HidePlayerCase() = 0;
     virtual void ShowPickPrompt() = 0;
     virtual void HidePickPrompt() = 0;
-    // A modal question with Yes and No; true for Yes.
-    virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;
-    // A modal message with OK.
-    virtual void Inform(const std::string& text, const std::string& caption) = 0;
+    // Puts a question to the player and returns without waiting: the turn goes on when the answer
+    // comes back through Game::Answer (which the view may also call before it returns). Exchange and
+    // Offer ask Yes or No; Winnings informs with OK.
+    virtual void Ask(Question question, const std::string& text, const std::string& caption) = 0;
 };
 
 }  // namespace valimbo

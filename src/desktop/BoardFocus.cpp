@@ -9,6 +9,7 @@
 
 #include "platform/Label.h"
 #include "platform/Picture.h"
+#include "table/BoardKeys.h"
 #include "table/Checked.h"
 
 namespace valimbo::ui {
@@ -16,25 +17,26 @@ namespace valimbo::ui {
 namespace {
 
 // An arrow, Home or End pressed alone.
-std::optional<table::BoardKey> KeyOf(const QKeyEvent& press) {
+std::optional<play::Navigation> KeyOf(const QKeyEvent& press) {
     if ((press.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
     switch (press.key()) {
-    case Qt::Key_Left: return table::BoardKey::Left;
-    case Qt::Key_Right: return table::BoardKey::Right;
-    case Qt::Key_Up: return table::BoardKey::Up;
-    case Qt::Key_Down: return table::BoardKey::Down;
-    case Qt::Key_Home: return table::BoardKey::Home;
-    case Qt::Key_End: return table::BoardKey::End;
+    case Qt::Key_Left: return play::Navigation::Left;
+    case Qt::Key_Right: return play::Navigation::Right;
+    case Qt::Key_Up: return play::Navigation::Up;
+    case Qt::Key_Down: return play::Navigation::Down;
+    case Qt::Key_Home: return play::Navigation::Home;
+    case Qt::Key_End: return play::Navigation::End;
     default: return std::nullopt;
     }
 }
 
 }  // namespace
 
-BoardFocus::BoardFocus(QWidget& window, std::vector<TImage*> pictures, std::vector<QAbstractButton*> buttons,
-                       std::vector<TLabel*> entries)
+BoardFocus::BoardFocus(QWidget& window, play::Presenter& presenter, std::vector<TImage*> pictures,
+                       std::vector<QAbstractButton*> buttons, std::vector<TLabel*> entries)
     : QObject(&window),
       window_(window),
+      presenter_(presenter),
       pictures_(std::move(pictures)),
       buttons_(std::move(buttons)),
       entries_(std::move(entries)) {
@@ -48,148 +50,54 @@ BoardFocus::BoardFocus(QWidget& window, std::vector<TImage*> pictures, std::vect
         // From the keyboard only: a click on a case leaves the focus where it was.
         picture->setFocusPolicy(Qt::TabFocus);
         picture->installEventFilter(this);
-        connect(picture, &QAbstractButton::clicked, this, &BoardFocus::Settle);
     }
-    for (QAbstractButton* button : buttons_)
-        connect(button, &QAbstractButton::clicked, this, &BoardFocus::Settle);
-    // The cases come first in the focus chain, and Qt would give the first of them the focus when the
-    // window first becomes active; the first button is to have it.
-    buttons_.front()->setFocus();
+    for (QAbstractButton* button : buttons_) button->installEventFilter(this);
 }
 
-bool BoardFocus::Shown(int index) const {
-    return pictures_[static_cast<std::size_t>(index)]->isVisibleTo(&window_);
-}
-
-int BoardFocus::IndexOf(const QObject* object) const {
+play::Control BoardFocus::ControlOf(const QObject* object) const {
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        if (pictures_[i] == object) return static_cast<int>(i);
+        if (pictures_[i] == object) return play::Picture(static_cast<int>(i));
     }
-    return -1;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i] == object) return play::Entry(static_cast<int>(i) + 1);
+    }
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (buttons_[i] == object) return play::Button(static_cast<int>(i));
+    }
+    return play::NoControl;
 }
 
-table::BoardNow BoardFocus::Now() const {
-    const TImage& player = *pictures_[static_cast<std::size_t>(table::PlayerPicture)];
-    return {.shown = [this](int index) { return Shown(index); },
-            .playerStanding = player.height() > player.width()};
+QWidget& BoardFocus::Widget(play::Control control) const {
+    using Kind = play::Control::Kind;
+    VALIMBO_CHECK(control.kind == Kind::Picture || control.kind == Kind::Entry ||
+                  control.kind == Kind::Button);
+    if (control.kind == Kind::Picture) return *pictures_.at(static_cast<std::size_t>(control.index));
+    if (control.kind == Kind::Entry) return *entries_.at(static_cast<std::size_t>(control.index - 1));
+    return *buttons_.at(static_cast<std::size_t>(control.index));
 }
 
-void BoardFocus::Focus(int index, Qt::FocusReason reason) {
-    pictures_[static_cast<std::size_t>(index)]->setFocus(reason);
-}
-
-// A hidden picture's focus goes to the nearest shown one; with none shown, it stays until Settle.
-void BoardFocus::HandOn(int hidden) {
-    if (const int nearest = table::NearestShown(Now(), hidden); nearest >= 0)
-        Focus(nearest, Qt::OtherFocusReason);
-}
-
-// The Tab stops are the buttons, the board and the prize board, round and round.
 bool BoardFocus::TabFrom(bool next) {
-    const int picture = IndexOf(window_.focusWidget());
-    if (picture >= 0 && !Shown(picture)) {
-        // Qt asks this of a focused widget being hidden. With nothing else shown on the board, the
-        // focus waits for the board to settle.
-        HandOn(picture);
-        return true;
-    }
-    const int entry = EntryOf(window_.focusWidget());
-    if (entry > 0 && !EntryShown(entry)) {
-        EntryHidden(entry);
-        return true;
-    }
-    const int board = static_cast<int>(buttons_.size());
-    const int prizes = board + 1;
-    int at = picture >= 0 ? board : entry > 0 ? prizes : -1;
-    for (std::size_t i = 0; at < 0 && i < buttons_.size(); ++i) {
-        if (buttons_[i] == window_.focusWidget()) at = static_cast<int>(i);
-    }
-    if (at < 0) return false;
-    const int stops = prizes + 1;
-    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
-    at = (at + (next ? 1 : stops - 1)) % stops;
-    if (at == board) {
-        if (const int to = table::BoardEntry(Now(), remembered_); to >= 0) Focus(to, reason);
-    } else if (at == prizes) {
-        FocusEntry(
-            EntryShown(rememberedEntry_) ? rememberedEntry_ : StepAmongEntries(0, table::BoardKey::Home),
-            reason);
-    } else {
-        buttons_[static_cast<std::size_t>(at)]->setFocus(reason);
-    }
+    QWidget* focused = window_.focusWidget();
+    const play::Control from = ControlOf(focused);
+    if (from == play::NoControl) return false;
+    // Qt asks this of a focused widget being hidden: the presenter hands the focus on itself.
+    if (from.kind != play::Control::Kind::Button && !focused->isVisibleTo(&window_)) return true;
+    reason_ = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    presenter_.Navigate(from, next ? play::Navigation::Tab : play::Navigation::Backtab);
+    reason_ = Qt::OtherFocusReason;
     return true;
 }
 
-bool BoardFocus::EntryShown(int k) const {
-    return k >= 1 && k <= static_cast<int>(entries_.size()) &&
-           entries_[static_cast<std::size_t>(k - 1)]->isVisibleTo(&window_);
-}
-
-int BoardFocus::StepAmongEntries(int from, table::BoardKey key) const {
-    return table::StepInPrizeList([this](int k) { return EntryShown(k); }, from, key);
-}
-
-// k 1..22; 0 leaves the focus where it is.
-void BoardFocus::FocusEntry(int k, Qt::FocusReason reason) {
-    if (k > 0) entries_[static_cast<std::size_t>(k - 1)]->setFocus(reason);
-}
-
-// 1..22, or 0 for an object that is no entry.
-int BoardFocus::EntryOf(const QObject* object) const {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i] == object) return static_cast<int>(i) + 1;
-    }
-    return 0;
-}
-
-// A hidden entry's focus goes to the shown one after it, or else before it; one entry, the player's
-// prize, is always shown.
-void BoardFocus::EntryHidden(int k) {
-    const int after = StepAmongEntries(k, table::BoardKey::Down);
-    FocusEntry(after > 0 ? after : StepAmongEntries(k, table::BoardKey::Up), Qt::OtherFocusReason);
-}
-
-bool BoardFocus::EntryEvent(int k, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::FocusIn: rememberedEntry_ = k; break;
-    case QEvent::Hide:
-        if (window_.focusWidget() == entries_[static_cast<std::size_t>(k - 1)] && !EntryShown(k))
-            EntryHidden(k);
-        break;
-    case QEvent::KeyPress: {
-        const std::optional<table::BoardKey> key = KeyOf(*static_cast<QKeyEvent*>(event));
-        if (!key) break;
-        if (const int to = StepAmongEntries(k, *key); to != k) FocusEntry(to, Qt::OtherFocusReason);
-        return true;
-    }
-    default: break;
-    }
-    return false;
-}
-
-// Once a press has been handled the board is settled. A focused picture hidden while no other was
-// shown (the player's case, as the deal after the final click begins) hands the focus on only now,
-// to the nearest case of the new deal.
-void BoardFocus::Settle() {
-    const int picture = IndexOf(window_.focusWidget());
-    if (picture >= 0 && !Shown(picture)) HandOn(picture);
-}
-
 bool BoardFocus::eventFilter(QObject* watched, QEvent* event) {
-    if (const int k = EntryOf(watched); k > 0) return EntryEvent(k, event);
-    const int index = IndexOf(watched);
-    if (index < 0) return false;
+    const play::Control control = ControlOf(watched);
+    if (control == play::NoControl) return false;
     switch (event->type()) {
-    case QEvent::FocusIn: remembered_ = index; break;
-    case QEvent::Hide:
-        // Hidden by the game, not with the window: the focus goes to the nearest picture still shown.
-        if (window_.focusWidget() == watched && !Shown(index)) HandOn(index);
-        break;
+    case QEvent::FocusIn: presenter_.FocusedOn(control); break;
     case QEvent::KeyPress: {
-        const std::optional<table::BoardKey> key = KeyOf(*static_cast<QKeyEvent*>(event));
+        if (control.kind == play::Control::Kind::Button) break;
+        const std::optional<play::Navigation> key = KeyOf(*static_cast<QKeyEvent*>(event));
         if (!key) break;
-        if (const int to = table::StepOnBoard(Now(), index, *key); to >= 0 && to != index)
-            Focus(to, Qt::OtherFocusReason);
+        presenter_.Navigate(control, *key);
         return true;
     }
     default: break;

@@ -1,13 +1,12 @@
-// Keyboard play on the main window's board: the board is one Tab stop after the buttons and the prize
-// board one after it, the arrow keys move among the shown case pictures, or the shown prizes, by the
-// table's ways, and a hidden focused picture or prize hands the focus to its nearest shown neighbour,
-// so that the focus never falls off the board.
+// Keyboard play on the main window's board as Qt delivers it: Tab and Shift+Tab, the arrow keys, Home
+// and End on a case or a prize, and the focus coming to a control, each handed to the presenter,
+// which decides where the focus goes.
 #pragma once
 
 #include <QObject>
 #include <vector>
 
-#include "table/BoardKeys.h"
+#include "play/Presenter.h"
 
 class QAbstractButton;
 class QWidget;
@@ -23,35 +22,27 @@ class BoardFocus : public QObject {
 public:
     // pictures: the cases of slots 1..22, then the player's case. buttons: the window's buttons in
     // Tab order. entries: the prize board's entries 1..22.
-    BoardFocus(QWidget& window, std::vector<TImage*> pictures, std::vector<QAbstractButton*> buttons,
-               std::vector<TLabel*> entries);
+    BoardFocus(QWidget& window, play::Presenter& presenter, std::vector<TImage*> pictures,
+               std::vector<QAbstractButton*> buttons, std::vector<TLabel*> entries);
 
     // What Tab (next) or Shift+Tab does from the window's focus; false leaves it to Qt.
     bool TabFrom(bool next);
+    // The presenter's name of a control of the board or a button; play::NoControl for any other.
+    play::Control ControlOf(const QObject* object) const;
+    QWidget& Widget(play::Control control) const;
+    // The reason Qt is given for the presenter's next move of the focus.
+    Qt::FocusReason Reason() const { return reason_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool Shown(int index) const;
-    int IndexOf(const QObject* object) const;
-    table::BoardNow Now() const;
-    void Focus(int index, Qt::FocusReason reason);
-    void HandOn(int hidden);
-    void Settle();
-    bool EntryShown(int k) const;
-    int StepAmongEntries(int from, table::BoardKey key) const;
-    void FocusEntry(int k, Qt::FocusReason reason);
-    int EntryOf(const QObject* object) const;
-    void EntryHidden(int k);
-    bool EntryEvent(int k, QEvent* event);
-
     QWidget& window_;
+    play::Presenter& presenter_;
     std::vector<TImage*> pictures_;
     std::vector<QAbstractButton*> buttons_;
     std::vector<TLabel*> entries_;
-    int remembered_ = -1;      // the picture that last had the focus on the board
-    int rememberedEntry_ = 0;  // the prize that last had the focus, 1..22
+    Qt::FocusReason reason_ = Qt::OtherFocusReason;
 };
 
 }  // namespace valimbo::ui

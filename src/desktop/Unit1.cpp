@@ -21,7 +21,6 @@
 #include "platform/Picture.h"
 #include "platform/ScreenFit.h"
 #include "platform/WindowAccessible.h"
-#include "table/Checked.h"
 #include "table/Geometry.h"
 #include "table/Look.h"
 
@@ -60,7 +59,7 @@ TLabel& AddLabel(QWidget& owner, const QString& name, const table::Box& box, con
 }  // namespace
 
 TForm1::TForm1(valimbo::Random& random, const table::Texts& texts, QWidget* parent)
-    : QWidget(parent), texts_(texts), game_(*this, random, texts) {
+    : QWidget(parent), texts_(texts), presenter_(*this, random, texts) {
     valimbo::ui::InstallWindowAccessibility();
     setObjectName("Form1");
     setWindowTitle(ToQt(texts_[Text::Caption]));
@@ -87,18 +86,17 @@ void TForm1::PlaceOnScreen() {
     valimbo::ui::KeepOnScreen(*this);
 }
 
-// Ctrl+N and F2 as "New game", Ctrl+Q as "Exit": keys of this window, so that none reaches the game
-// while a message box or the About window is up.
+// Ctrl+N and F2 as "New game", Ctrl+Q as "Exit": keys of this window, so that none reaches it while a
+// message box or the About window is up (and the presenter takes none then either).
 void TForm1::CreateShortcuts() {
-    const auto press = [this](QKeySequence keys, const char* button) {
+    const auto press = [this](QKeySequence keys, bool (valimbo::play::Presenter::*action)()) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
-        TButton& target = FindControl<TButton>(*this, button);
-        connect(shortcut, &QShortcut::activated, &target, &TButton::click);
+        connect(shortcut, &QShortcut::activated, this, [this, action] { (presenter_.*action)(); });
     };
-    press(QKeySequence(Qt::CTRL | Qt::Key_N), "Button1");
-    press(QKeySequence(Qt::Key_F2), "Button1");
-    press(QKeySequence(Qt::CTRL | Qt::Key_Q), "Button3");
+    press(QKeySequence(Qt::CTRL | Qt::Key_N), &valimbo::play::Presenter::NewGameShortcut);
+    press(QKeySequence(Qt::Key_F2), &valimbo::play::Presenter::NewGameShortcut);
+    press(QKeySequence(Qt::CTRL | Qt::Key_Q), &valimbo::play::Presenter::ExitShortcut);
 }
 
 // Creation order is drawing order: where controls overlap, the later one is on top.
@@ -107,31 +105,35 @@ void TForm1::CreateControls() {
         connect(&image, &TImage::clicked, this, [this, &image] { Image1Click(image); });
     };
     for (int slot = 1; slot <= CaseCount; ++slot) {
-        connectClick(AddCase(*this, NumberedName("Image", slot), ToQt(table::CaseBox(slot).TopLeft()),
-                             table::LiesFlat(slot) ? CaseKind::kHorizontal : CaseKind::kVertical));
+        TImage& image =
+            AddCase(*this, NumberedName(table::CaseNamePrefix, slot), ToQt(table::CaseBox(slot).TopLeft()),
+                    table::LiesFlat(slot) ? CaseKind::kHorizontal : CaseKind::kVertical);
+        image.SetTag(slot);
+        connectClick(image);
     }
-    pl = &AddCase(*this, "pl", ToQt(table::PlayerCaseBox(false).TopLeft()), CaseKind::kHorizontal);
+    pl = &AddCase(*this, table::PlayerCaseName, ToQt(table::PlayerCaseBox(false).TopLeft()),
+                  CaseKind::kHorizontal);
     pl->SetTag(valimbo::PlayerCaseTag);
     connectClick(*pl);
 
     const QString layoutCaption = QString::fromLatin1(table::LayoutCaption);
     for (int slot = 1; slot <= CaseCount; ++slot) {
-        AddLabel(*this, NumberedName("Label", slot), table::PrizeLabelBox(slot), table::PrizeLabelLook,
-                 layoutCaption);
+        AddLabel(*this, NumberedName(table::PrizeLabelNamePrefix, slot), table::PrizeLabelBox(slot),
+                 table::PrizeLabelLook, layoutCaption);
     }
     for (int k = 1; k <= CaseCount; ++k) {
-        AddLabel(*this, NumberedName("q", k), table::BoardEntryBox(k), table::BoardEntryLook, layoutCaption);
+        AddLabel(*this, NumberedName(table::BoardEntryNamePrefix, k), table::BoardEntryBox(k),
+                 table::BoardEntryLook, layoutCaption);
     }
-    Label23 =
-        &AddLabel(*this, "Label23", table::PromptBox, table::PromptLook, ToQt(texts_[Text::PickPrompt]));
+    Label23 = &AddLabel(*this, table::PromptName, table::PromptBox, table::PromptLook,
+                        ToQt(texts_[Text::PickPrompt]));
     Label23->SetAutoSize(true);
 
     for (const table::ButtonRow& row : table::Buttons) {
         auto* button = new TButton(this, ToQt(texts_[row.caption]), ToQt(row.box));
         button->setObjectName(row.name);
     }
-    Button1 = &FindControl<TButton>(*this, "Button1");
-    connect(Button1, &TButton::clicked, this, &TForm1::Button1Click);
+    connect(&FindControl<TButton>(*this, "Button1"), &TButton::clicked, this, &TForm1::Button1Click);
     connect(&FindControl<TButton>(*this, "Button2"), &TButton::clicked, this, &TForm1::Button2Click);
     connect(&FindControl<TButton>(*this, "Button3"), &TButton::clicked, this, &TForm1::Button3Click);
 }
@@ -145,8 +147,9 @@ void TForm1::CreateKeyboardPlay() {
     for (const table::ButtonRow& row : table::Buttons)
         buttons.push_back(&FindControl<TButton>(*this, row.name));
     std::vector<TLabel*> entries;
-    for (int k = 1; k <= CaseCount; ++k) entries.push_back(&Label("q", k));
-    boardFocus_ = new valimbo::ui::BoardFocus(*this, std::move(pictures), std::move(buttons), entries);
+    for (int k = 1; k <= CaseCount; ++k) entries.push_back(&Label(table::BoardEntryNamePrefix, k));
+    boardFocus_ =
+        new valimbo::ui::BoardFocus(*this, presenter_, std::move(pictures), std::move(buttons), entries);
     // A screen reader tells the player's own case from the others by this.
     pl->setAccessibleDescription(ToQt(texts_[Text::PlayerCaseDescription]));
     new valimbo::ui::TLabelList(*this, ToQt(texts_[Text::PrizeListName]), std::move(entries));
@@ -159,141 +162,93 @@ void TForm1::CreateSpokenBoard() {
     announcer_ = new valimbo::ui::TAnnouncer(*this);
 }
 
-void TForm1::SayOpening(int slot, const std::string& prize) {
-    announcer_->Say(ToQt(texts_.Fill(Text::SpokenOpening, {Image(slot).text().toStdString(), prize})));
-}
-
-void TForm1::SayPick() {
-    announcer_->Say(ToQt(texts_.Fill(Text::SpokenPick, {pl->text().toStdString()})));
-}
-
-void TForm1::SayPrompt() {
-    announcer_->Say(ToQt(texts_[Text::PickPrompt]));
-}
-
-// Yes is told once the player's picture is the new case; No at once.
-void TForm1::SayExchangeAnswer(const std::string& caption, bool yes) {
-    if (caption != texts_[Text::ExchangeCaption]) return;
-    exchanging_ = yes;
-    if (!yes) announcer_->Say(ToQt(texts_.Fill(Text::SpokenKeep, {pl->text().toStdString()})));
-}
-
-void TForm1::SayExchanged() {
-    if (!exchanging_) return;
-    exchanging_ = false;
-    announcer_->Say(ToQt(texts_.Fill(Text::SpokenExchange, {pl->text().toStdString()})));
-}
-
 bool TForm1::focusNextPrevChild(bool next) {
     return boardFocus_->TabFrom(next) || QWidget::focusNextPrevChild(next);
 }
 
 void TForm1::FormCreate() {
-    Button1->click();
+    presenter_.Start();
 }
 
 void TForm1::Button1Click() {
-    game_.NewGame();
+    presenter_.Press(valimbo::play::Button(0));
 }
 
 void TForm1::Button2Click() {
-    valimbo::ui::TForm2::Execute(*this, texts_);
+    presenter_.Press(valimbo::play::Button(1));
 }
 
 void TForm1::Button3Click() {
-    close();
+    presenter_.Press(valimbo::play::Button(2));
 }
 
 void TForm1::Image1Click(const TImage& sender) {
-    game_.CaseClicked(sender.Tag());
+    presenter_.Press(boardFocus_->ControlOf(&sender));
 }
 
 TImage& TForm1::Image(int slot) const {
-    return FindControl<TImage>(*this, NumberedName("Image", slot));
+    return FindControl<TImage>(*this, NumberedName(table::CaseNamePrefix, slot));
 }
 
 TLabel& TForm1::Label(const char* prefix, int number) const {
     return FindControl<TLabel>(*this, NumberedName(prefix, number));
 }
 
-void TForm1::HideCase(int slot) {
-    Image(slot).hide();
+QWidget& TForm1::Shown(valimbo::play::Control control) const {
+    switch (control.kind) {
+    case valimbo::play::Control::Kind::PrizeLabel: return Label(table::PrizeLabelNamePrefix, control.index);
+    case valimbo::play::Control::Kind::Prompt: return *Label23;
+    default: return boardFocus_->Widget(control);
+    }
 }
 
-void TForm1::ShowCase(int slot) {
-    Image(slot).show();
+void TForm1::SetShown(valimbo::play::Control control, bool shown) {
+    Shown(control).setVisible(shown);
 }
 
-void TForm1::SetCaseTag(int slot, int tag) {
-    Image(slot).SetTag(tag);
+void TForm1::SetText(valimbo::play::Control control, const std::string& text) {
+    static_cast<TLabel&>(Shown(control)).SetCaption(QString::fromStdString(text));
 }
 
 // The number becomes part of the slot's own bitmap: a white square, then the number in an opaque
 // white cell, centred on the face. Nothing else of an earlier number is erased.
-void TForm1::PaintFaceNumber(int slot, int number) {
+void TForm1::PaintFace(int slot, int number) {
     valimbo::ui::PaintFaceNumber(Image(slot), table::LiesFlat(slot), number);
     // Assistive technology reads the painted number as the case's name.
     Image(slot).setText(QString::number(number));
 }
 
-void TForm1::HidePrizeLabel(int slot) {
-    Label("Label", slot).hide();
+void TForm1::CopyToPlayer(int slot) {
+    pl->SetPicture(Image(slot));
+    pl->setText(Image(slot).text());
 }
 
-void TForm1::ShowPrizeLabel(int slot, const std::string& text) {
-    TLabel& label = Label("Label", slot);
-    label.show();
-    label.SetCaption(QString::fromStdString(text));
-    SayOpening(slot, text);
+void TForm1::Focus(valimbo::play::Control control) {
+    boardFocus_->Widget(control).setFocus(boardFocus_->Reason());
 }
 
-void TForm1::ShowBoardEntry(int k, const std::string& text) {
-    TLabel& entry = Label("q", k);
-    entry.SetCaption(QString::fromStdString(text));
-    entry.show();
+// Said once the event is handled, all of it together: the batches come by themselves.
+void TForm1::Announce(const std::string& text, bool) {
+    announcer_->Say(ToQt(text));
 }
 
-void TForm1::HideBoardEntry(int k) {
-    Label("q", k).hide();
-}
-
-void TForm1::TakePlayerPicture(int tag) {
-    for (int slot = 1; slot <= CaseCount; ++slot) {
-        if (const TImage& image = Image(slot); image.Tag() == tag) {
-            pl->SetPicture(image);
-            pl->setText(image.text());
-            SayExchanged();
-            return;
-        }
+void TForm1::OpenQuestion(valimbo::Question question, const std::string& text, const std::string& caption) {
+    const QString message = QString::fromStdString(text);
+    const QString title = QString::fromStdString(caption);
+    if (question == valimbo::Question::Winnings) {
+        valimbo::ui::Inform(*this, message, title, texts_);
+        presenter_.Answer(true);
+        return;
     }
-    VALIMBO_CHECK(!"a case picture carries the tag");
+    presenter_.Answer(valimbo::ui::AskYesNo(*this, message, title, texts_));
 }
 
-void TForm1::ShowPlayerCase() {
-    pl->show();
+void TForm1::OpenAbout() {
+    valimbo::ui::TForm2::Execute(*this, texts_);
+    presenter_.AboutClosed();
 }
 
-void TForm1::HidePlayerCase() {
-    pl->hide();
-}
-
-void TForm1::ShowPickPrompt() {
-    Label23->show();
-    SayPrompt();
-}
-
-void TForm1::HidePickPrompt() {
-    Label23->hide();
-    SayPick();
-}
-
-bool TForm1::AskYesNo(const std::string& text, const std::string& caption) {
-    const bool yes =
-        valimbo::ui::AskYesNo(*this, QString::fromStdString(text), QString::fromStdString(caption), texts_);
-    SayExchangeAnswer(caption, yes);
-    return yes;
-}
-
-void TForm1::Inform(const std::string& text, const std::string& caption) {
-    valimbo::ui::Inform(*this, QString::fromStdString(text), QString::fromStdString(caption), texts_);
+bool TForm1::Close() {
+    close();
+    return true;
 }

@@ -1,12 +1,15 @@
 // The main window: the 22 cases, the prize board, the player's case and the three buttons.
-// It realises BoardView on its controls, found by name, and passes every click on a case to the game.
+// It carries out what the presenter asks on its controls, found by name, and hands every click,
+// key and shortcut to the presenter.
 #pragma once
 
 #include <QWidget>
+#include <string>
+#include <string_view>
 
-#include "core/BoardView.h"
-#include "core/Game.h"
 #include "core/Random.h"
+#include "play/Presenter.h"
+#include "play/Screen.h"
 #include "table/Texts.h"
 
 namespace valimbo::ui {
@@ -17,7 +20,7 @@ class TImage;
 class TLabel;
 }  // namespace valimbo::ui
 
-class TForm1 : public QWidget, public valimbo::BoardView {
+class TForm1 : public QWidget, public valimbo::play::Screen {
     Q_OBJECT
 
 public:
@@ -25,23 +28,23 @@ public:
     // texts: the interface's language, chosen once at start.
     TForm1(valimbo::Random& random, const valimbo::table::Texts& texts, QWidget* parent = nullptr);
     // The game in play, for whoever checks the board against it.
-    const valimbo::GameState& State() const { return game_.State(); }
+    const valimbo::GameState& State() const { return presenter_.State(); }
+    // The game as a line of text, and the game taken back from one (core/SavedGame.h): "" when it
+    // plays on from there, else why the text is no game, with the window as it was.
+    std::string Saved() const { return presenter_.Saved(); }
+    std::string Resume(std::string_view saved) { return presenter_.Resume(saved); }
 
-    void HideCase(int slot) override;
-    void ShowCase(int slot) override;
-    void SetCaseTag(int slot, int tag) override;
-    void PaintFaceNumber(int slot, int number) override;
-    void HidePrizeLabel(int slot) override;
-    void ShowPrizeLabel(int slot, const std::string& text) override;
-    void ShowBoardEntry(int k, const std::string& text) override;
-    void HideBoardEntry(int k) override;
-    void TakePlayerPicture(int tag) override;
-    void ShowPlayerCase() override;
-    void HidePlayerCase() override;
-    void ShowPickPrompt() override;
-    void HidePickPrompt() override;
-    bool AskYesNo(const std::string& text, const std::string& caption) override;
-    void Inform(const std::string& text, const std::string& caption) override;
+    void SetShown(valimbo::play::Control control, bool shown) override;
+    void SetText(valimbo::play::Control control, const std::string& text) override;
+    void PaintFace(int slot, int number) override;
+    void CopyToPlayer(int slot) override;
+    void Focus(valimbo::play::Control control) override;
+    void Announce(const std::string& text, bool fresh) override;
+    // Shows the question's message box modally, then hands its answer to the presenter.
+    void OpenQuestion(valimbo::Question question, const std::string& text,
+                      const std::string& caption) override;
+    void OpenAbout() override;
+    bool Close() override;
 
 protected:
     // Tab and Shift+Tab walk the three buttons, the board and the prize board, one stop each.
@@ -61,20 +64,12 @@ private:
 
     valimbo::ui::TImage& Image(int slot) const;
     valimbo::ui::TLabel& Label(const char* prefix, int number) const;
-
-    // What a screen reader says of what the board shows without the focus moving there.
-    void SayOpening(int slot, const std::string& prize);
-    void SayPick();
-    void SayPrompt();
-    void SayExchangeAnswer(const std::string& caption, bool yes);
-    void SayExchanged();
+    QWidget& Shown(valimbo::play::Control control) const;
 
     valimbo::ui::TImage* pl = nullptr;
     valimbo::ui::TLabel* Label23 = nullptr;
-    valimbo::ui::TButton* Button1 = nullptr;
     valimbo::ui::BoardFocus* boardFocus_ = nullptr;
     valimbo::ui::TAnnouncer* announcer_ = nullptr;
-    bool exchanging_ = false;  // Yes to the exchange: the player's picture taken next is the new case
     const valimbo::table::Texts& texts_;
-    valimbo::Game game_;
+    valimbo::play::Presenter presenter_;
 };

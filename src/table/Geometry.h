@@ -50,6 +50,15 @@ constexpr bool LiesFlat(int slot) {
     return slot <= TopRowSlots;
 }
 
+// The main window's controls by name, the same in every front end: slot n's case picture and prize
+// label and board entry n are named by these prefixes followed by n; a press on a case picks or opens
+// it, and a press on the player's case ends the game at the last (the game's turn says what it does).
+inline constexpr char CaseNamePrefix[] = "Image";
+inline constexpr char PrizeLabelNamePrefix[] = "Label";
+inline constexpr char BoardEntryNamePrefix[] = "q";
+inline constexpr char PlayerCaseName[] = "pl";
+inline constexpr char PromptName[] = "Label23";
+
 // Slot n (1..22): its case picture and its prize label; k (1..22): board entry q<k>.
 Box CaseBox(int slot);
 Box PrizeLabelBox(int slot);
@@ -62,16 +71,21 @@ inline constexpr Box PromptBox{156, 276, 245, 23};  // the prompt sizes itself t
 // the caption first.
 inline constexpr char LayoutCaption[] = "3000000";
 
+// What a press on a button does: deal anew, open the About window, end (close the window, or where a
+// front end cannot, clear the board but for "New game").
+enum class ButtonPress { NewGame, About, Exit };
+
 struct ButtonRow {
     const char* name;
     Text caption;
     Box box;
+    ButtonPress press;
 };
 // In Tab order.
 inline constexpr std::array<ButtonRow, 3> Buttons{{
-    {"Button1", Text::NewGameButton, {8, 544, 75, 25}},
-    {"Button2", Text::AboutButton, {88, 544, 75, 25}},
-    {"Button3", Text::ExitButton, {176, 544, 75, 25}},
+    {"Button1", Text::NewGameButton, {8, 544, 75, 25}, ButtonPress::NewGame},
+    {"Button2", Text::AboutButton, {88, 544, 75, 25}, ButtonPress::About},
+    {"Button3", Text::ExitButton, {176, 544, 75, 25}, ButtonPress::Exit},
 }};
 
 // The face number (Part of every deal): a white square, then the number's text in its opaque cell,

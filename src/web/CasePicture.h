@@ -13,7 +13,6 @@ class CasePicture {
 public:
     CasePicture(std::string canvas, art::CaseKind kind) : canvas_(std::move(canvas)), kind_(kind) {}
 
-    art::CaseKind Kind() const { return kind_; }
     // Draws the art at scale (device pixels per logical pixel) and paints the numbers again.
     void Draw(double scale);
     // A white square, then the number in its opaque white cell centred on the face; nothing else of

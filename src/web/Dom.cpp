@@ -38,16 +38,8 @@ void SetHidden(const std::string& id, bool hidden) {
     vb_hidden(id.c_str(), hidden ? 1 : 0);
 }
 
-bool IsHidden(const std::string& id) {
-    return vb_is_hidden(id.c_str()) != 0;
-}
-
 void Focus(const std::string& id) {
     vb_focus(id.c_str());
-}
-
-int FocusedControl() {
-    return vb_focused();
 }
 
 std::string BoxCss(const table::Box& box) {

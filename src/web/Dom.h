@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "table/Look.h"
 
@@ -12,7 +14,6 @@ namespace valimbo::web {
 // The codes of the controls that take events: pictures 1..23 (slots, then the player's case), the
 // board entries 100 + k, the buttons 200 + n, the About window and its controls from 300.
 namespace Control {
-inline constexpr int PlayerCase = 23;
 inline constexpr int Entry = 100;
 inline constexpr int Button = 200;
 inline constexpr int About = 300;
@@ -21,8 +22,21 @@ inline constexpr int WebLink = 302;
 inline constexpr int MailLink = 303;
 }  // namespace Control
 
-// The keys the page hands on, as page.js numbers them.
-enum class Key { None, Tab, Left, Right, Up, Down, Home, End, Space, Enter, Escape };
+// The keys the windows take, by the names the page's keyboard events give them (KeyboardEvent.key).
+enum class Key { None, Tab, Left, Right, Up, Down, Home, End, Space, Enter, Escape, F2 };
+
+constexpr Key KeyNamed(std::string_view name) {
+    constexpr std::pair<std::string_view, Key> names[] = {
+        {"Tab", Key::Tab},       {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},
+        {"ArrowUp", Key::Up},    {"ArrowDown", Key::Down}, {"Home", Key::Home},
+        {"End", Key::End},       {" ", Key::Space},        {"Enter", Key::Enter},
+        {"Escape", Key::Escape}, {"F2", Key::F2},
+    };
+    for (const auto& [named, key] : names) {
+        if (named == name) return key;
+    }
+    return Key::None;
+}
 
 void AddElement(const char* tag, const std::string& id, const std::string& parent, int code = 0);
 // The same, as the parent's first child.
@@ -33,9 +47,7 @@ void SetAttribute(const std::string& id, const char* name, const std::string& va
 void AddStyle(const std::string& id, const std::string& css);
 void SetText(const std::string& id, const std::string& text);
 void SetHidden(const std::string& id, bool hidden);
-bool IsHidden(const std::string& id);
 void Focus(const std::string& id);
-int FocusedControl();  // 0 when the focus is on none
 
 // Position and size in the parent's logical pixels.
 std::string BoxCss(const table::Box& box);

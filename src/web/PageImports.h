@@ -11,9 +11,7 @@ void vb_click_element(const char* id);
 void vb_style(const char* id, const char* css);
 void vb_text(const char* id, const char* text);
 void vb_hidden(const char* id, int hidden);
-int vb_is_hidden(const char* id);
 void vb_focus(const char* id);
-int vb_focused();
 void vb_title(const char* title, const char* lang);
 int vb_read(int what, char* buffer, int size);
 int vb_crypto_seed();
@@ -26,9 +24,14 @@ void vb_opaque_text(const char* id, double scale, int x, int y, int width, const
 void vb_announce(const char* text, int fresh);
 void vb_inert(int on);
 void vb_box_words(const char* yes, const char* no, const char* ok);
-// Waits for the player's answer: kind 0 asks Yes (1) or No (0), kind 1 informs.
-int vb_box(int kind, const char* text, const char* caption);
-void vb_fonts_ready();
+// Opens a message box and returns: kind 0 asks Yes or No, kind 1 informs; the answer comes back
+// through vb_answer.
+void vb_box(int kind, const char* text, const char* caption);
+// Calls vb_start once the page's fonts are in.
+void vb_start_when_fonts_ready();
 void vb_listen();
+#ifdef VALIMBO_PAGE_TESTS
+void vb_test_hooks();  // page_test.js, in the page built for the tests alone
+#endif
 double vb_device_scale();
 }

@@ -32,7 +32,7 @@ std::optional<std::uint32_t> Seed() {
     return std::nullopt;
 }
 
-// The one run of the page: built once in main, alive as long as the page.
+// The one run of the page: built once, when the fonts are in, alive as long as the page.
 struct Run {
     valimbo::table::Texts texts;
     valimbo::TwisterRandom random;
@@ -42,20 +42,48 @@ struct Run {
 };
 Run* run = nullptr;
 
-// The state the page's tests read: the contents, the player's slot, choosing, opened; then the faces.
-int testState[valimbo::CaseCount + 3 + valimbo::CaseCount];
+// What main found out for the run, which starts once the fonts are in.
+struct StartWith {
+    valimbo::table::Language language;
+    std::uint32_t seed;
+};
+std::optional<StartWith> start;
 
 }  // namespace
 
 extern "C" {
 
+// Once the fonts are in, so that the first painted numbers measure right: the window and its first deal.
+EMSCRIPTEN_KEEPALIVE void vb_start() {
+    if (!start || run) return;
+    static Run page(start->language, start->seed);
+    run = &page;
+    vb_listen();
+#ifdef VALIMBO_PAGE_TESTS
+    vb_test_hooks();
+#endif
+    page.form.FormCreate();
+}
+
 EMSCRIPTEN_KEEPALIVE void vb_click(int control) {
     if (run) run->form.Click(control);
 }
 
-EMSCRIPTEN_KEEPALIVE void vb_key(int control, int key, int down, int repeat, int shift) {
-    if (run)
-        run->form.KeyOn(control, static_cast<valimbo::web::Key>(key), down != 0, repeat != 0, shift != 0);
+// A key's name (KeyboardEvent.key) is written into this buffer before vb_key; longer names are cut,
+// and are no key the windows take.
+EMSCRIPTEN_KEEPALIVE char* vb_key_buffer() {
+    static char name[32];
+    return name;
+}
+
+// 1 where the page is to do nothing else with the key.
+EMSCRIPTEN_KEEPALIVE int vb_key(int control, const char* name, int down, int repeat, int shift) {
+    if (!run) return 0;
+    return run->form.KeyOn(control, valimbo::web::KeyNamed(name), down != 0, repeat != 0, shift != 0) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void vb_answer(int yes) {
+    if (run) run->form.Answer(yes != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void vb_focusin(int control) {
@@ -66,17 +94,39 @@ EMSCRIPTEN_KEEPALIVE void vb_rescale(double scale) {
     if (run) run->form.Rescale(scale);
 }
 
-EMSCRIPTEN_KEEPALIVE const int* vb_test_state() {
-    if (!run) return nullptr;
+#ifdef VALIMBO_PAGE_TESTS
+// For the page's tests, in the page built for them alone: the state, the faces and the saved game as
+// JSON; a saved game taken back from the text written into the buffer first ("" or why it is none).
+EMSCRIPTEN_KEEPALIVE const char* vb_test_state() {
+    static std::string json;
+    if (!run) return "null";
     const valimbo::GameState& state = run->form.State();
-    int at = 0;
-    for (int slot = 1; slot <= valimbo::CaseCount; ++slot) testState[at++] = state.CaseContents[slot];
-    testState[at++] = state.PlayerSlot;
-    testState[at++] = state.ChoosingCase ? 1 : 0;
-    testState[at++] = state.OpenedCount;
-    for (const int face : run->form.Faces()) testState[at++] = face;
-    return testState;
+    const auto list = [](const auto& values) {
+        std::string text = "[";
+        for (const int value : values) text += (text.size() > 1 ? "," : "") + std::to_string(value);
+        return text + "]";
+    };
+    // The saved line is plain ASCII with no quotes or backslashes, a JSON string as it is.
+    json = "{\"state\":{\"CaseContents\":" + list(state.CaseContents.items) +
+           ",\"PlayerSlot\":" + std::to_string(state.PlayerSlot) +
+           ",\"ChoosingCase\":" + (state.ChoosingCase ? "true" : "false") +
+           ",\"OpenedCount\":" + std::to_string(state.OpenedCount) + "},\"faces\":" + list(run->form.Faces()) +
+           ",\"saved\":\"" + run->form.Saved() + "\"}";
+    return json.c_str();
 }
+
+EMSCRIPTEN_KEEPALIVE char* vb_test_buffer(int size) {
+    static std::string buffer;
+    buffer.assign(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    return buffer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vb_test_resume(const char* saved) {
+    static std::string fault;
+    fault = run ? run->form.Resume(saved) : std::string("no game");
+    return fault.c_str();
+}
+#endif
 
 }  // extern "C"
 
@@ -87,10 +137,7 @@ int main() {
     vb_box_words(words.yes, words.no, words.ok);
     const std::optional<std::uint32_t> seed = Seed();
     if (!seed) return 0;
-    vb_fonts_ready();
-    static Run page(language, *seed);
-    run = &page;
-    vb_listen();
-    page.form.FormCreate();
+    start = StartWith{language, *seed};
+    vb_start_when_fonts_ready();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include <optional>
 #include <string>
 
 #include "PageImports.h"
@@ -19,7 +20,30 @@ std::string Numbered(const char* prefix, int number) {
 
 // Picture 0..21 shows slot 1..22; picture 22 is the player's case.
 std::string PictureId(int picture) {
-    return picture == PlayerPicture ? std::string("pl") : Numbered("Image", picture + 1);
+    return picture == PlayerPicture ? std::string(table::PlayerCaseName)
+                                    : Numbered(table::CaseNamePrefix, picture + 1);
+}
+
+// The presenter's name of a control with this code, and the id of a control the presenter names.
+play::Control ControlOf(int code) {
+    if (code >= 1 && code <= PlayerPicture + 1) return play::Picture(code - 1);
+    if (code > Control::Entry && code <= Control::Entry + CaseCount)
+        return play::Entry(code - Control::Entry);
+    if (code > Control::Button && code <= Control::Button + static_cast<int>(table::Buttons.size()))
+        return play::Button(code - Control::Button - 1);
+    return play::NoControl;
+}
+
+std::string IdOf(play::Control control) {
+    VALIMBO_CHECK(control.kind != play::Control::Kind::None);
+    switch (control.kind) {
+    case play::Control::Kind::Picture: return PictureId(control.index);
+    case play::Control::Kind::PrizeLabel: return Numbered(table::PrizeLabelNamePrefix, control.index);
+    case play::Control::Kind::Entry: return Numbered(table::BoardEntryNamePrefix, control.index);
+    case play::Control::Kind::Prompt: return table::PromptName;
+    default: break;
+    }
+    return table::Buttons[static_cast<std::size_t>(control.index)].name;
 }
 
 std::string LabelCss(const table::LabelLook& look) {
@@ -58,7 +82,7 @@ table::Box PrizeListBox() {
 
 }  // namespace
 
-TForm1::TForm1(Random& random, const table::Texts& texts) : texts_(texts), game_(*this, random, texts) {
+TForm1::TForm1(Random& random, const table::Texts& texts) : texts_(texts), presenter_(*this, random, texts) {
     CreateControls();
 }
 
@@ -72,17 +96,13 @@ void TForm1::CreateControls() {
              size + "background:" + ColourCss(table::Cream) + ";font:" + FontCss(table::WindowFont) + ";");
     SetAttribute("Form1", "aria-label", texts_[table::Text::WindowName]);
 
-    for (int slot = 1; slot <= CaseCount; ++slot) {
-        AddPicture(slot - 1, table::CaseBox(slot));
-        tags_[static_cast<std::size_t>(slot - 1)] = slot;
-    }
+    for (int slot = 1; slot <= CaseCount; ++slot) AddPicture(slot - 1, table::CaseBox(slot));
     AddPicture(PlayerPicture, table::PlayerCaseBox(false));
-    tags_[PlayerPicture] = PlayerCaseTag;
     // A screen reader tells the player's own case from the others by this.
     AddElement("span", "plDescription", "Form1");
-    SetText("plDescription", texts_[table::Text::PlayerCaseDescription]);
+    web::SetText("plDescription", texts_[table::Text::PlayerCaseDescription]);
     SetHidden("plDescription", true);
-    SetAttribute("pl", "aria-describedby", "plDescription");
+    SetAttribute(table::PlayerCaseName, "aria-describedby", "plDescription");
     for (int picture = 0; picture <= PlayerPicture; ++picture) {
         const bool lying = picture == PlayerPicture || table::LiesFlat(picture + 1);
         pictures_.emplace_back(PictureId(picture) + "Canvas",
@@ -90,7 +110,8 @@ void TForm1::CreateControls() {
     }
 
     for (int slot = 1; slot <= CaseCount; ++slot)
-        AddLabel(Numbered("Label", slot), "Form1", table::PrizeLabelBox(slot), table::PrizeLabelLook);
+        AddLabel(Numbered(table::PrizeLabelNamePrefix, slot), "Form1", table::PrizeLabelBox(slot),
+                 table::PrizeLabelLook);
     const table::Box list = PrizeListBox();
     AddElement("div", "prizes", "Form1");
     SetAttribute("prizes", "role", "listbox");
@@ -100,27 +121,28 @@ void TForm1::CreateControls() {
         table::Box box = table::BoardEntryBox(k);
         box.left -= list.left;
         box.top -= list.top;
-        const std::string id = Numbered("q", k);
+        const std::string id = Numbered(table::BoardEntryNamePrefix, k);
         AddLabel(id, "prizes", box, table::BoardEntryLook, Control::Entry + k);
         SetAttribute(id, "role", "option");
         SetAttribute(id, "tabindex", "-1");
         SetAttribute(id, "aria-selected", "false");
     }
-    AddElement("div", "Label23", "Form1");
+    AddElement("div", table::PromptName, "Form1");
     // The prompt sizes itself to its text, and takes at least the table's box: the browser's advances
     // of the same font come out a pixel or two narrower than the desktop's.
     const table::Box& prompt = table::PromptBox;
-    AddStyle("Label23", "left:" + std::to_string(prompt.left) + "px;top:" + std::to_string(prompt.top) +
-                            "px;min-width:" + std::to_string(prompt.width) + "px;height:" +
-                            std::to_string(prompt.height) + "px;" + LabelCss(table::PromptLook));
-    SetText("Label23", texts_[table::Text::PickPrompt]);
-    SetHidden("Label23", true);
+    AddStyle(table::PromptName,
+             "left:" + std::to_string(prompt.left) + "px;top:" + std::to_string(prompt.top) +
+                 "px;min-width:" + std::to_string(prompt.width) +
+                 "px;height:" + std::to_string(prompt.height) + "px;" + LabelCss(table::PromptLook));
+    web::SetText(table::PromptName, texts_[table::Text::PickPrompt]);
+    SetHidden(table::PromptName, true);
 
     for (std::size_t n = 0; n < table::Buttons.size(); ++n) {
         const table::ButtonRow& row = table::Buttons[n];
         AddElement("button", row.name, "Form1", Control::Button + static_cast<int>(n) + 1);
         SetAttribute(row.name, "type", "button");
-        SetText(row.name, texts_[row.caption]);
+        web::SetText(row.name, texts_[row.caption]);
         AddStyle(row.name, BoxCss(row.box));
     }
     scale_ = vb_device_scale();
@@ -128,39 +150,7 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::FormCreate() {
-    Button1Click();
-    Focus("Button1");
-}
-
-void TForm1::Button1Click() {
-    // After Exit the window shows its buttons again for the new game.
-    SetHidden("Button2", false);
-    SetHidden("Button3", false);
-    game_.NewGame();
-}
-
-void TForm1::Button2Click() {
-    about_ = std::make_unique<TForm2>(texts_);
-    about_->Rescale(scale_);
-    vb_inert(1);
-}
-
-// A page cannot close itself: the game ends, and the board is cleared but for "New game".
-void TForm1::Button3Click() {
-    for (int picture = 0; picture <= PlayerPicture; ++picture) SetHidden(PictureId(picture), true);
-    for (int n = 1; n <= CaseCount; ++n) {
-        SetHidden(Numbered("Label", n), true);
-        SetHidden(Numbered("q", n), true);
-    }
-    SetHidden("Label23", true);
-    SetHidden("Button2", true);
-    SetHidden("Button3", true);
-    Focus("Button1");
-}
-
-void TForm1::Image1Click(int picture) {
-    freshAnnouncement_ = true;
-    game_.CaseClicked(tags_[static_cast<std::size_t>(picture)]);
+    presenter_.Start();
 }
 
 void TForm1::Rescale(double scale) {
@@ -174,40 +164,33 @@ void TForm1::Click(int control) {
         if (about_->Click(control)) {
             about_.reset();
             vb_inert(0);
-            Focus("Button2");
+            presenter_.AboutClosed();
         }
         return;
     }
-    if (control >= 1 && control <= PlayerPicture + 1) {
-        // Only a shown picture takes a click; one just hidden may still have a key's release coming.
-        if (Shown(control - 1)) Image1Click(control - 1);
-    } else if (control == Control::Button + 1) {
-        freshAnnouncement_ = true;
-        Button1Click();
-    } else if (control == Control::Button + 2) {
-        Button2Click();
-    } else if (control == Control::Button + 3) {
-        Button3Click();
-    }
-    Settle();
+    presenter_.Press(ControlOf(control));
 }
 
 void TForm1::FocusIn(int control) {
-    if (control >= 1 && control <= PlayerPicture + 1) rememberedPicture_ = control - 1;
-    if (control > Control::Entry && control <= Control::Entry + CaseCount)
-        rememberedEntry_ = control - Control::Entry;
+    presenter_.FocusedOn(ControlOf(control));
 }
 
 // Space and Enter press a control as a click does: down on the press, once on the release that
 // follows it on the same control, nothing on auto-repeat; a release alone (of the key that answered a
-// message box, say) does nothing.
-void TForm1::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
+// message box, say) does nothing. F2 deals anew as on the desktop, wherever the focus is; the
+// desktop's Ctrl+N and Ctrl+Q are the browser's own (a new window, quitting).
+bool TForm1::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
+    if (key == Key::F2) {
+        if (down && !repeat) presenter_.NewGameShortcut();
+        return true;
+    }
+    if (control == 0 || key == Key::None) return false;
     if (about_) {
         if (about_->KeyOn(control, key, down, repeat, shift)) Click(Control::AboutClose);
-        return;
+        return true;
     }
     if (key == Key::Space || key == Key::Enter) {
-        if (repeat) return;
+        if (repeat) return true;
         if (down) {
             pressed_ = control;
             pressedKey_ = key;
@@ -215,195 +198,73 @@ void TForm1::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
             pressed_ = 0;
             Click(control);
         }
-        return;
+        return true;
     }
-    if (!down) return;
-    if (key == Key::Tab) {
-        TabFrom(control, !shift);
-        return;
-    }
-    table::BoardKey step = table::BoardKey::Left;
+    if (!down) return true;
+    std::optional<play::Navigation> step;
     switch (key) {
-    case Key::Left: step = table::BoardKey::Left; break;
-    case Key::Right: step = table::BoardKey::Right; break;
-    case Key::Up: step = table::BoardKey::Up; break;
-    case Key::Down: step = table::BoardKey::Down; break;
-    case Key::Home: step = table::BoardKey::Home; break;
-    case Key::End: step = table::BoardKey::End; break;
-    default: return;
+    case Key::Tab: step = shift ? play::Navigation::Backtab : play::Navigation::Tab; break;
+    case Key::Left: step = play::Navigation::Left; break;
+    case Key::Right: step = play::Navigation::Right; break;
+    case Key::Up: step = play::Navigation::Up; break;
+    case Key::Down: step = play::Navigation::Down; break;
+    case Key::Home: step = play::Navigation::Home; break;
+    case Key::End: step = play::Navigation::End; break;
+    default: return true;
     }
-    if (control >= 1 && control <= PlayerPicture + 1) {
-        if (const int to = table::StepOnBoard(Now(), control - 1, step); to >= 0 && to != control - 1)
-            FocusPicture(to);
-    } else if (control > Control::Entry && control <= Control::Entry + CaseCount) {
-        const auto shown = [](int k) { return !IsHidden(Numbered("q", k)); };
-        if (const int to = table::StepInPrizeList(shown, control - Control::Entry, step); to > 0)
-            FocusEntry(to);
-    }
+    presenter_.Navigate(ControlOf(control), *step);
+    return true;
 }
 
-bool TForm1::Shown(int picture) const {
-    return !IsHidden(PictureId(picture));
+void TForm1::SetShown(play::Control control, bool shown) {
+    SetHidden(IdOf(control), !shown);
 }
 
-table::BoardNow TForm1::Now() const {
-    return {.shown = [this](int picture) { return Shown(picture); }, .playerStanding = playerStanding_};
+void TForm1::SetText(play::Control control, const std::string& text) {
+    web::SetText(IdOf(control), text);
 }
 
-void TForm1::FocusPicture(int picture) {
-    rememberedPicture_ = picture;
-    Focus(PictureId(picture));
-}
-
-void TForm1::FocusEntry(int k) {
-    if (rememberedEntry_ > 0) SetAttribute(Numbered("q", rememberedEntry_), "aria-selected", "false");
-    rememberedEntry_ = k;
-    SetAttribute(Numbered("q", k), "aria-selected", "true");
-    Focus(Numbered("q", k));
-}
-
-// A hidden picture's focus goes to the nearest shown one; with none shown, it waits for Settle.
-void TForm1::HandOn(int hidden) {
-    if (const int nearest = table::NearestShown(Now(), hidden); nearest >= 0) FocusPicture(nearest);
-}
-
-// Once an event has been handled the board is settled: a focused picture hidden while no other was
-// shown (the player's case, as the deal after the final click begins) hands the focus on only now.
-void TForm1::Settle() {
-    if (rememberedPicture_ == table::NoPicture || Shown(rememberedPicture_)) return;
-    const int focused = FocusedControl();
-    if (focused == 0 || focused == rememberedPicture_ + 1) HandOn(rememberedPicture_);
-}
-
-// The Tab stops are the three buttons, the board and the prize list, round and round.
-void TForm1::TabFrom(int control, bool next) {
-    constexpr int Board = 3;
-    constexpr int Prizes = 4;
-    constexpr int Stops = 5;
-    int at = Board;
-    if (control > Control::Button && control <= Control::Button + Board) at = control - Control::Button - 1;
-    if (control > Control::Entry && control <= Control::Entry + CaseCount) at = Prizes;
-    // After Exit only "New game" is left.
-    do {
-        at = (at + (next ? 1 : Stops - 1)) % Stops;
-    } while (at < Board && IsHidden(table::Buttons[static_cast<std::size_t>(at)].name));
-    if (at < Board) {
-        Focus(table::Buttons[static_cast<std::size_t>(at)].name);
-    } else if (at == Board) {
-        if (const int entry = table::BoardEntry(Now(), rememberedPicture_); entry >= 0) FocusPicture(entry);
-    } else {
-        const auto shown = [](int k) { return !IsHidden(Numbered("q", k)); };
-        const int entry = rememberedEntry_ > 0 && shown(rememberedEntry_)
-                              ? rememberedEntry_
-                              : table::StepInPrizeList(shown, 0, table::BoardKey::Home);
-        if (entry > 0) FocusEntry(entry);
-    }
-}
-
-void TForm1::Announce(const std::string& text) {
-    vb_announce(text.c_str(), freshAnnouncement_ ? 1 : 0);
-    freshAnnouncement_ = false;
-}
-
-void TForm1::HideCase(int slot) {
-    const int picture = slot - 1;
-    const bool focused = FocusedControl() == slot;
-    SetHidden(PictureId(picture), true);
-    if (focused) HandOn(picture);
-}
-
-void TForm1::ShowCase(int slot) {
-    SetHidden(PictureId(slot - 1), false);
-}
-
-void TForm1::SetCaseTag(int slot, int tag) {
-    tags_[static_cast<std::size_t>(slot - 1)] = tag;
-}
-
-void TForm1::PaintFaceNumber(int slot, int number) {
+void TForm1::PaintFace(int slot, int number) {
     pictures_[static_cast<std::size_t>(slot - 1)].PaintNumber(number);
-    faces_[static_cast<std::size_t>(slot - 1)] = number;
     // Assistive technology reads the painted number as the case's name.
     SetAttribute(PictureId(slot - 1), "aria-label", std::to_string(number));
 }
 
-void TForm1::HidePrizeLabel(int slot) {
-    SetHidden(Numbered("Label", slot), true);
+void TForm1::CopyToPlayer(int slot) {
+    pictures_[PlayerPicture].CopyFrom(pictures_[static_cast<std::size_t>(slot - 1)]);
+    AddStyle(table::PlayerCaseName, BoxCss(table::PlayerCaseBox(!table::LiesFlat(slot))));
+    SetAttribute(table::PlayerCaseName, "aria-label",
+                 std::to_string(presenter_.Faces()[static_cast<std::size_t>(slot - 1)]));
 }
 
-void TForm1::ShowPrizeLabel(int slot, const std::string& text) {
-    const std::string id = Numbered("Label", slot);
-    SetHidden(id, false);
-    SetText(id, text);
-    // Every opening is one: a prize label is shown only when its case is opened.
-    Announce(texts_.Fill(table::Text::SpokenOpening,
-                         {std::to_string(faces_[static_cast<std::size_t>(slot - 1)]), text}));
-}
-
-void TForm1::ShowBoardEntry(int k, const std::string& text) {
-    const std::string id = Numbered("q", k);
-    SetText(id, text);
-    SetHidden(id, false);
-}
-
-void TForm1::HideBoardEntry(int k) {
-    const std::string id = Numbered("q", k);
-    const bool focused = FocusedControl() == Control::Entry + k;
-    SetHidden(id, true);
-    if (!focused) return;
-    const auto shown = [](int entry) { return !IsHidden(Numbered("q", entry)); };
-    int to = table::StepInPrizeList(shown, k, table::BoardKey::Down);
-    if (to == 0) to = table::StepInPrizeList(shown, k, table::BoardKey::Up);
-    if (to > 0) FocusEntry(to);
-}
-
-void TForm1::TakePlayerPicture(int tag) {
-    for (int slot = 1; slot <= CaseCount; ++slot) {
-        if (tags_[static_cast<std::size_t>(slot - 1)] != tag) continue;
-        CasePicture& player = pictures_[PlayerPicture];
-        player.CopyFrom(pictures_[static_cast<std::size_t>(slot - 1)]);
-        playerStanding_ = !table::LiesFlat(slot);
-        AddStyle("pl", BoxCss(table::PlayerCaseBox(playerStanding_)));
-        playerFace_ = faces_[static_cast<std::size_t>(slot - 1)];
-        SetAttribute("pl", "aria-label", std::to_string(playerFace_));
-        // The pick, while the game still waits for it, or the exchange.
-        Announce(texts_.Fill(State().ChoosingCase ? table::Text::SpokenPick : table::Text::SpokenExchange,
-                             {std::to_string(playerFace_)}));
-        return;
+// The prize list marks its focused entry as the selected one.
+void TForm1::Focus(play::Control control) {
+    if (control.kind == play::Control::Kind::Entry) {
+        if (selectedEntry_ > 0)
+            SetAttribute(Numbered(table::BoardEntryNamePrefix, selectedEntry_), "aria-selected", "false");
+        selectedEntry_ = control.index;
+        SetAttribute(Numbered(table::BoardEntryNamePrefix, selectedEntry_), "aria-selected", "true");
     }
-    VALIMBO_CHECK(!"a case picture carries the tag");
+    web::Focus(IdOf(control));
 }
 
-void TForm1::ShowPlayerCase() {
-    SetHidden("pl", false);
+void TForm1::Announce(const std::string& text, bool fresh) {
+    vb_announce(text.c_str(), fresh ? 1 : 0);
 }
 
-void TForm1::HidePlayerCase() {
-    const bool focused = FocusedControl() == PlayerPicture + 1;
-    SetHidden("pl", true);
-    if (focused) HandOn(PlayerPicture);
+void TForm1::OpenQuestion(Question question, const std::string& text, const std::string& caption) {
+    vb_box(question == Question::Winnings ? 1 : 0, text.c_str(), caption.c_str());
 }
 
-void TForm1::ShowPickPrompt() {
-    SetHidden("Label23", false);
-    Announce(texts_[table::Text::PickPrompt]);
+void TForm1::OpenAbout() {
+    about_ = std::make_unique<TForm2>(texts_);
+    about_->Rescale(scale_);
+    vb_inert(1);
 }
 
-void TForm1::HidePickPrompt() {
-    SetHidden("Label23", true);
-}
-
-bool TForm1::AskYesNo(const std::string& text, const std::string& caption) {
-    const bool yes = vb_box(0, text.c_str(), caption.c_str()) == 1;
-    freshAnnouncement_ = true;
-    if (!yes && text == texts_[table::Text::ExchangeQuestion])
-        Announce(texts_.Fill(table::Text::SpokenKeep, {std::to_string(playerFace_)}));
-    return yes;
-}
-
-void TForm1::Inform(const std::string& text, const std::string& caption) {
-    vb_box(1, text.c_str(), caption.c_str());
-    freshAnnouncement_ = true;
+// A page cannot close its tab.
+bool TForm1::Close() {
+    return false;
 }
 
 }  // namespace valimbo::web

@@ -1,5 +1,5 @@
 // The page's side of the browser front end: the few things C++ cannot do itself (make and change
-// elements, draw on canvases, wait for an answer) and the door through which the page's events reach
+// elements, draw on canvases, open a message box) and the door through which the page's events reach
 // C++. Every rule of the game and of the keyboard lives in C++; this file only carries.
 mergeInto(LibraryManager.library, {
   $VB: {
@@ -7,21 +7,6 @@ mergeInto(LibraryManager.library, {
     byId: function(id) {
       var text = UTF8ToString(id);
       return text.charAt(0) == '#' ? document.querySelector(text) : document.getElementById(text);
-    },
-    busy: false,       // a call into C++ is running or waits for an answer: the page takes nothing else
-    redrawDue: false,  // the scale changed while busy
-    keys: {Tab: 1, ArrowLeft: 2, ArrowRight: 3, ArrowUp: 4, ArrowDown: 5, Home: 6, End: 7, ' ': 8, Enter: 9,
-           Escape: 10},
-    // Runs a C++ entry that may wait for an answer (Asyncify), one at a time.
-    call: function(entry, args) {
-      if (VB.busy) return;
-      VB.busy = true;
-      entry.apply(null, args);
-      var done = function() {
-        VB.busy = false;
-        if (VB.redrawDue) VB.rescale();
-      };
-      if (Asyncify.currData) Asyncify.whenDone().then(done); else done();
     },
     // The stage holds the windows at their logical size, scaled as a whole to fit the viewport; gives
     // the device pixels per logical pixel.
@@ -32,15 +17,7 @@ mergeInto(LibraryManager.library, {
           (innerHeight - stage.offsetHeight * fit) / 2 + 'px) scale(' + fit + ')';
       return fit * (devicePixelRatio || 1);
     },
-    rescale: function() {
-      var scale = VB.layout();
-      if (VB.busy) {
-        VB.redrawDue = true;
-        return;
-      }
-      VB.redrawDue = false;
-      VB.call(_vb_rescale, [scale]);
-    },
+    rescale: function() { _vb_rescale(VB.layout()); },
     codeOf: function(node) {
       var control = node && node.closest ? node.closest('[data-c]') : null;
       return control ? +control.dataset.c : 0;
@@ -75,12 +52,8 @@ mergeInto(LibraryManager.library, {
   vb_text: function(id, text) { VB.byId(id).textContent = UTF8ToString(text); },
   vb_hidden__deps: ['$VB'],
   vb_hidden: function(id, hidden) { VB.byId(id).hidden = !!hidden; },
-  vb_is_hidden__deps: ['$VB'],
-  vb_is_hidden: function(id) { return VB.byId(id).hidden ? 1 : 0; },
   vb_focus__deps: ['$VB'],
   vb_focus: function(id) { VB.byId(id).focus({preventScroll: true}); },
-  vb_focused__deps: ['$VB'],
-  vb_focused: function() { return VB.codeOf(document.activeElement); },
   vb_title: function(title, lang) {
     document.title = UTF8ToString(title);
     document.documentElement.lang = UTF8ToString(lang);
@@ -157,8 +130,9 @@ mergeInto(LibraryManager.library, {
     if (on) form.setAttribute('inert', ''); else form.removeAttribute('inert');
   },
 
-  // A modal message box: kind 0 asks Yes/No (1 for Yes), kind 1 informs with OK. Yes and OK are the
-  // default, Escape answers No or closes, the focus stays inside, the board is inert behind.
+  // A modal message box: kind 0 asks Yes/No, kind 1 informs with OK; the answer goes to vb_answer (1
+  // for Yes). Yes and OK are the default, Escape answers No or closes, the focus stays inside, the
+  // board is inert behind.
   vb_box_words: function(yes, no, ok) {
     document.getElementById('MessageBoxYes').textContent = UTF8ToString(yes);
     document.getElementById('MessageBoxNo').textContent = UTF8ToString(no);
@@ -167,58 +141,53 @@ mergeInto(LibraryManager.library, {
   vb_box__deps: ['$VB'],
   vb_box: function(kind, text, caption) {
     var words = [UTF8ToString(text), UTF8ToString(caption)];
-    return Asyncify.handleAsync(function() {
-      return new Promise(function(resolve) {
-        var box = document.getElementById('MessageBox');
-        var yes = document.getElementById('MessageBoxYes'), no = document.getElementById('MessageBoxNo');
-        var ok = document.getElementById('MessageBoxOk');
-        var buttons = kind == 0 ? [yes, no] : [ok];
-        var before = document.activeElement;
-        document.getElementById('MessageBoxText').textContent = words[0];
-        document.getElementById('MessageBoxCaption').textContent = words[1];
-        document.getElementById('MessageBoxIcon').className = kind == 0 ? 'question' : 'information';
-        yes.hidden = no.hidden = kind != 0;
-        ok.hidden = kind == 0;
-        _vb_inert(1);
-        box.hidden = false;
-        buttons[0].focus();
-        var finish = function(answer) {
-          box.hidden = true;
-          box.removeEventListener('keydown', keys);
-          buttons.forEach(function(b) { b.onclick = null; });
-          _vb_inert(0);
-          if (before && before.focus && !before.closest('[hidden]')) before.focus({preventScroll: true});
-          resolve(answer);
-        };
-        var keys = function(event) {
-          if (event.key == 'Escape') {
-            event.preventDefault();
-            finish(0);
-          } else if (event.key == 'Tab') {
-            event.preventDefault();
-            var at = buttons.indexOf(document.activeElement);
-            buttons[(at + (event.shiftKey ? buttons.length - 1 : 1)) % buttons.length].focus();
-          } else if (event.key == 'Enter' && buttons.indexOf(document.activeElement) < 0) {
-            event.preventDefault();
-            finish(kind == 0 ? 1 : 0);
-          }
-        };
-        box.addEventListener('keydown', keys);
-        yes.onclick = function() { finish(1); };
-        no.onclick = function() { finish(0); };
-        ok.onclick = function() { finish(0); };
-      });
-    });
+    var box = document.getElementById('MessageBox');
+    var yes = document.getElementById('MessageBoxYes'), no = document.getElementById('MessageBoxNo');
+    var ok = document.getElementById('MessageBoxOk');
+    var buttons = kind == 0 ? [yes, no] : [ok];
+    var before = document.activeElement;
+    document.getElementById('MessageBoxText').textContent = words[0];
+    document.getElementById('MessageBoxCaption').textContent = words[1];
+    document.getElementById('MessageBoxIcon').className = kind == 0 ? 'question' : 'information';
+    yes.hidden = no.hidden = kind != 0;
+    ok.hidden = kind == 0;
+    _vb_inert(1);
+    box.hidden = false;
+    buttons[0].focus();
+    var finish = function(answer) {
+      box.hidden = true;
+      box.removeEventListener('keydown', keys);
+      buttons.forEach(function(b) { b.onclick = null; });
+      _vb_inert(0);
+      if (before && before.focus && !before.closest('[hidden]')) before.focus({preventScroll: true});
+      _vb_answer(answer);
+    };
+    var keys = function(event) {
+      if (event.key == 'Escape') {
+        event.preventDefault();
+        finish(0);
+      } else if (event.key == 'Tab') {
+        event.preventDefault();
+        var at = buttons.indexOf(document.activeElement);
+        buttons[(at + (event.shiftKey ? buttons.length - 1 : 1)) % buttons.length].focus();
+      } else if (event.key == 'Enter' && buttons.indexOf(document.activeElement) < 0) {
+        event.preventDefault();
+        finish(kind == 0 ? 1 : 0);
+      }
+    };
+    box.addEventListener('keydown', keys);
+    yes.onclick = function() { finish(1); };
+    no.onclick = function() { finish(0); };
+    ok.onclick = function() { finish(0); };
   },
 
-  // Resolves once the page's fonts are in, so that the first painted numbers measure right.
-  vb_fonts_ready: function() {
-    return Asyncify.handleAsync(function() {
-      return document.fonts.ready.then(function() {
-        return Promise.all(['bold 11px VbFace', '11px VbMono', 'bold 13px VbMono', '11px VbSans',
-                            'bold 11px VbSans'].map(function(font) { return document.fonts.load(font, '0'); }));
-      }).then(function() { return 0; }, function() { return 0; });
-    });
+  // Starts the game (vb_start) once the page's fonts are in, so that the first painted numbers
+  // measure right.
+  vb_start_when_fonts_ready: function() {
+    document.fonts.ready.then(function() {
+      return Promise.all(['bold 11px VbFace', '11px VbMono', 'bold 13px VbMono', '11px VbSans',
+                          'bold 11px VbSans'].map(function(font) { return document.fonts.load(font, '0'); }));
+    }).then(function() { _vb_start(); }, function() { _vb_start(); });
   },
 
   // The page's events, handed to C++ by the control they reach (its data-c code).
@@ -230,25 +199,29 @@ mergeInto(LibraryManager.library, {
       // The second press of a double click or double tap is no click of its own.
       if (!code || event.detail % 2 == 0 && event.detail > 0) return;
       if (event.target.closest('a')) return;  // a link opens as links do
-      VB.call(_vb_click, [code]);
+      _vb_click(code);
     });
     // A click on a case leaves the keyboard's focus where it was.
     stage.addEventListener('mousedown', function(event) {
       if (event.target.closest('[data-case]')) event.preventDefault();
     });
+    // Every key goes to C++ by its name, with the control it is on (0: none); C++ says which it takes.
+    var name = _vb_key_buffer();
     var key = function(down) {
       return function(event) {
-        var code = VB.codeOf(event.target), key = VB.keys[event.key];
-        if (!code || !key || event.ctrlKey || event.altKey || event.metaKey) return;
-        event.preventDefault();
-        VB.call(_vb_key, [code, key, down, event.repeat ? 1 : 0, event.shiftKey ? 1 : 0]);
+        if (event.ctrlKey || event.altKey || event.metaKey) return;
+        stringToUTF8(event.key, name, 32);
+        if (_vb_key(VB.codeOf(event.target), name, down, event.repeat ? 1 : 0, event.shiftKey ? 1 : 0))
+          event.preventDefault();
       };
     };
-    stage.addEventListener('keydown', key(1));
-    stage.addEventListener('keyup', key(0));
-    stage.addEventListener('focusin', function(event) {
-      var code = VB.codeOf(event.target);
-      if (code && !VB.busy) _vb_focusin(code);
+    document.addEventListener('keydown', key(1));
+    document.addEventListener('keyup', key(0));
+    // Where the focus is, told to C++ as it moves: to a control (0 for one that is none of the board's),
+    // or away from every control.
+    stage.addEventListener('focusin', function(event) { _vb_focusin(VB.codeOf(event.target)); });
+    stage.addEventListener('focusout', function(event) {
+      if (!event.relatedTarget) _vb_focusin(0);
     });
     addEventListener('resize', VB.rescale);
     VB.watchRatio();
@@ -263,21 +236,6 @@ mergeInto(LibraryManager.library, {
     stage.addEventListener('contextmenu', function(event) {
       if (event.target.closest('[data-case]')) event.preventDefault();
     });
-    // For the page's tests alone: the game's state and the faces, read from C++.
-    if (new URLSearchParams(location.search).get('test') == '1') {
-      var read = function(from, count) {
-        var at = _vb_test_state() >> 2;
-        return Array.from(HEAP32.subarray(at + from, at + from + count));
-      };
-      window.valimboTest = {
-        state: function() {
-          var fields = read(22, 3);
-          return {CaseContents: read(0, 22), PlayerSlot: fields[0], ChoosingCase: fields[1] == 1,
-                  OpenedCount: fields[2]};
-        },
-        faces: function() { return read(25, 22); },
-      };
-    }
   },
   vb_device_scale__deps: ['$VB'],
   vb_device_scale: function() { return VB.layout(); },

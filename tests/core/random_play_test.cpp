@@ -125,7 +125,7 @@ TEST(RandomPlay, StateAndScreenFollowTheRulesAfterEveryClick) {
             const int tag = tags[player.Below(static_cast<int>(tags.size()))];
             const bool yes = player.Below(before.OpenedCount == 20 ? 2 : 8) == 0;
             view.QueueAnswers({yes});
-            game.CaseClicked(tag);
+            view.Click(game, tag);
             view.DropAnswers();
             const std::vector<std::string> log = view.TakeLog();
             clicks += ' ' + std::to_string(tag) + (Questions(log) > 0 ? (yes ? "y" : "n") : "");

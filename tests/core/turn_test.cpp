@@ -88,7 +88,7 @@ protected:
                 if (line.ends_with(" -> yes")) view_.QueueAnswers({true});
                 if (line.ends_with(" -> no")) view_.QueueAnswers({false});
             }
-            game_.CaseClicked(steps[i].tag);
+            view_.Click(game_, steps[i].tag);
             EXPECT_EQ(Joined(view_.TakeLog()), Joined(steps[i].calls))
                 << "click " << i + 1 << " on " << steps[i].tag;
         }
@@ -189,6 +189,42 @@ TEST_F(TurnSequence, AcceptedOfferEndsTheGameWithAFreshDeal) {
     EXPECT_TRUE(game_.State().ChoosingCase);
     EXPECT_EQ(game_.State().OpenedCount, 0);
     EXPECT_EQ(game_.State().CaseContents.items, Reversed.prizes);
+}
+
+// A turn that asks ends there: nothing else is clickable until the answer, which goes on with the
+// turn; a fresh deal drops the question, and an answer with none waiting does nothing.
+TEST_F(TurnSequence, AQuestionHoldsTheTurnUntilItsAnswer) {
+    Start(Scattered, Reversed);
+    Play({{22, Picks(22)}, {1, Opens(1, 1)}, {2, Opens(2, 2)}, {3, Opens(3, 3)}});
+    game_.CaseClicked(4);
+    const golden::Words& w = golden::Russian;
+    EXPECT_EQ(Joined(view_.TakeLog()),
+              std::string("AskYesNo \"") + w.offerPrefix + "108347\" \"" + w.offerCaption + "\"\n");
+    EXPECT_EQ(game_.State().Pending, Question::Offer);
+    EXPECT_EQ(game_.State().PendingTag, 4);
+
+    game_.CaseClicked(5);
+    game_.CaseClicked(PlayerCaseTag);
+    EXPECT_TRUE(view_.TakeLog().empty());
+    game_.Answer(false);
+    EXPECT_EQ(Joined(view_.TakeLog()), Joined(Opens(4, 4)));
+    EXPECT_EQ(game_.State().Pending, Question::None);
+    game_.Answer(true);
+    EXPECT_TRUE(view_.TakeLog().empty());
+    EXPECT_EQ(game_.State().OpenedCount, 4);
+
+    Play({{5, Opens(5, 5)}, {6, Opens(6, 6)}});
+    game_.CaseClicked(7);
+    ASSERT_EQ(game_.State().Pending, Question::Offer);
+    game_.NewGame();
+    EXPECT_EQ(game_.State().Pending, Question::None);
+    EXPECT_EQ(game_.State().PendingTag, 0);
+    EXPECT_EQ(Joined(view_.TakeLog()), Joined(Calls{"AskYesNo \"" + std::string(w.offerPrefix) +
+                                                    "108347\" \"" + w.offerCaption + "\""} +
+                                              Dealt(Reversed)));
+    game_.Answer(true);
+    EXPECT_TRUE(view_.TakeLog().empty());
+    EXPECT_TRUE(game_.State().ChoosingCase);
 }
 
 // Death tests need a process to die in; WebAssembly under node has none to spare.

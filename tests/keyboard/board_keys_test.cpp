@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/BankOffer.h"
 #include "core/GameState.h"
 #include "core/Prizes.h"
 #include "support/FormFixture.h"
@@ -143,7 +142,8 @@ TEST_P(ActingKey, PicksOpensAndBringsTheBanksQuestion) {
     }
     EXPECT_EQ(form.State().OpenedCount, 3);
 
-    const QString offer = QString::fromStdString(BankOffer(form.State(), valimbo::test::Russian()));
+    // Worked out by hand: the 19 prizes left (all but the brush, 1 and 5) add up to 5959106, over 55.
+    const QString offer = "108347";
     boxes.Expect(Qt::Key_Escape);
     Key(key);
     EXPECT_EQ(boxes.TakeTexts(), std::vector<QString>{golden::Q(golden::Russian.offerCaption) + ": " +

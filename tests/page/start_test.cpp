@@ -1,11 +1,12 @@
 // The page's start: the seed in the address is read as the desktop's --seed and refused in the
-// command line's own words; the browser's languages and the message boxes' words.
+// command line's own words; the browser's languages and the message boxes' words; the keys by name.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "BoxWords.h"
+#include "Dom.h"
 #include "Start.h"
 
 namespace valimbo::web {
@@ -57,6 +58,19 @@ TEST(BoxWords, AreRussianOnlyWhereTheBrowserPrefersRussian) {
     for (const auto& [tag, yes] : cases) EXPECT_STREQ(BoxWordsFor(tag).yes, yes) << tag;
     EXPECT_STREQ(BoxWordsFor("ru").no, "Нет");
     EXPECT_STREQ(BoxWordsFor("en").no, "No");
+}
+
+// The keys the windows take by the names a browser gives them; every other name is none of them.
+TEST(KeyNamed, IsTheKeyOfEachNameTheWindowsTake) {
+    const std::pair<const char*, Key> keys[] = {
+        {"Tab", Key::Tab},       {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},
+        {"ArrowUp", Key::Up},    {"ArrowDown", Key::Down}, {"Home", Key::Home},
+        {"End", Key::End},       {" ", Key::Space},        {"Enter", Key::Enter},
+        {"Escape", Key::Escape}, {"F2", Key::F2},          {"Space", Key::None},
+        {"tab", Key::None},      {"", Key::None},          {"F", Key::None},
+        {"a", Key::None},
+    };
+    for (const auto& [name, key] : keys) EXPECT_EQ(KeyNamed(name), key) << '"' << name << '"';
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ TEST_F(ScaledBoard, FaceNumbersFollowTheRuleAtTheScreensPixels) {
         plain.setPixel(0, plain.height() - 1, golden::Q(golden::KeyMagenta).rgb());
         image.SetPicture(plain);
 
-        form.PaintFaceNumber(face.slot, face.number);
+        form.PaintFace(face.slot, face.number);
 
         const bool horizontal = face.slot <= 11;
         const int width = metrics.horizontalAdvance(QString::number(face.number));
@@ -327,7 +327,7 @@ TEST_F(ScaledBoard, ThePlayersCaseCarriesThePickAtTheScreensPixels) {
     const QImage picked = Image(3).PictureAt(scale);
     EXPECT_EQ(Pl().PictureAt(scale), picked);
     EXPECT_EQ(Differing(Screen(), Under(Pl()), picked), 0);
-    form.PaintFaceNumber(3, Image(3).text().toInt() % 22 + 1);
+    form.PaintFace(3, Image(3).text().toInt() % 22 + 1);
     EXPECT_NE(Image(3).PictureAt(scale), picked);
     EXPECT_EQ(Pl().PictureAt(scale), picked) << "the player's case holds a copy of its own";
 
@@ -403,8 +403,8 @@ TEST(ScreenChange, RepaintsTheCasesAtTheNewScale) {
     const int own = pl.text().toInt();
     // Two numbers on one case: the first one's slivers stay at 1x.
     const int number = own % 22 + 1;
-    form.PaintFaceNumber(2, 8);
-    form.PaintFaceNumber(2, number);
+    form.PaintFace(2, 8);
+    form.PaintFace(2, number);
     const QImage before = image.Picture();
 
     form.move((*dense)->geometry().topLeft() + golden::TopLeft(golden::MainWindow));
@@ -422,7 +422,7 @@ TEST(ScreenChange, RepaintsTheCasesAtTheNewScale) {
     const auto freshWith = [](int slot, int face) {
         TwisterRandom other(1);
         TForm1 fresh(other, valimbo::test::Russian());
-        fresh.PaintFaceNumber(slot, face);
+        fresh.PaintFace(slot, face);
         return CasePicture(fresh, slot).PictureAt(2);
     };
     EXPECT_EQ(image.PictureAt(2), freshWith(2, number));

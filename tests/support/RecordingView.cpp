@@ -111,21 +111,35 @@ void RecordingView::HidePickPrompt() {
     screen_.pickPromptVisible = false;
 }
 
-bool RecordingView::AskYesNo(const std::string& text, const std::string& caption) {
-    std::string line = "AskYesNo " + Quoted(text) + ' ' + Quoted(caption);
-    if (answers_.empty()) {
-        ADD_FAILURE() << "unscripted question: " << line;
-        log_.push_back(line + " -> no (unscripted)");
-        return false;
-    }
-    const bool yes = answers_.front();
-    answers_.pop_front();
-    log_.push_back(line + (yes ? " -> yes" : " -> no"));
-    return yes;
+void RecordingView::Ask(Question question, const std::string& text, const std::string& caption) {
+    question_ = log_.size();
+    log_.push_back(std::string(question == Question::Winnings ? "Inform " : "AskYesNo ") + Quoted(text) +
+                   ' ' + Quoted(caption));
 }
 
-void RecordingView::Inform(const std::string& text, const std::string& caption) {
-    log_.push_back("Inform " + Quoted(text) + ' ' + Quoted(caption));
+void RecordingView::Click(Game& game, int tag) {
+    game.CaseClicked(tag);
+    AnswerQuestions(game);
+}
+
+void RecordingView::AnswerQuestions(Game& game) {
+    while (game.State().Pending != Question::None) {
+        if (game.State().Pending == Question::Winnings) {
+            game.Answer(true);
+            continue;
+        }
+        std::string& line = log_.at(question_);
+        if (answers_.empty()) {
+            ADD_FAILURE() << "unscripted question: " << line;
+            line += " -> no (unscripted)";
+            game.Answer(false);
+            continue;
+        }
+        const bool yes = answers_.front();
+        answers_.pop_front();
+        line += yes ? " -> yes" : " -> no";
+        game.Answer(yes);
+    }
 }
 
 }  // namespace valimbo::test

@@ -1,5 +1,5 @@
 // A BoardView for tests: it logs every call as one readable line, answers questions from a script
-// and keeps a model of what the window would show.
+// (as the game's Answer, after the question's own call) and keeps a model of what the window would show.
 #pragma once
 
 #include <deque>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/BoardView.h"
+#include "core/Game.h"
 #include "support/BoardRules.h"
 
 namespace valimbo::test {
@@ -24,6 +25,10 @@ public:
     // and is answered No.
     void QueueAnswers(std::initializer_list<bool> answers);
     void DropAnswers();
+    // A click on tag, and the answers to the questions it puts, from the script; OK to the winnings.
+    // The answer is written at the end of its question's line: " -> yes" or " -> no".
+    void Click(Game& game, int tag);
+    void AnswerQuestions(Game& game);
 
     const std::vector<std::string>& Log() const { return log_; }
     std::vector<std::string> TakeLog();
@@ -42,11 +47,11 @@ public:
     void HidePlayerCase() override;
     void ShowPickPrompt() override;
     void HidePickPrompt() override;
-    bool AskYesNo(const std::string& text, const std::string& caption) override;
-    void Inform(const std::string& text, const std::string& caption) override;
+    void Ask(Question question, const std::string& text, const std::string& caption) override;
 
 private:
     std::vector<std::string> log_;
+    std::size_t question_ = 0;  // the line of the last question asked
     std::deque<bool> answers_;
     ScreenModel screen_;
 };

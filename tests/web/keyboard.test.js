@@ -125,3 +125,26 @@ test('a whole game by keys alone', async () => {
   assert.match(await focused(page), /^Image\d+$/, 'the focus stays on the board');
   await noErrors(tab);
 });
+
+// F2 deals anew as "New game" does, wherever the focus is, but not while a question is up.
+test('F2 deals anew, and does nothing while a question is up', async () => {
+  const tab = await s.tab();
+  const { page } = tab;
+  await open(page, s.origin, `?seed=${seed}&test=1`);
+  for (const slot of [12, 1, 2, 3]) await page.click(`#Image${slot}`);
+  await page.click('#Image4');
+  await dialogShown(page);
+  await key(page, 'F2');
+  let board = await read(page);
+  assert.ok(board.dialog, 'the question stays up');
+  assert.equal(board.state.OpenedCount, 3);
+  await key(page, 'Escape');
+  board = await dialogGone(page);
+  assert.equal(board.state.OpenedCount, 4);
+  await page.evaluate(() => document.activeElement.blur());
+  await key(page, 'F2');
+  board = await read(page);
+  assert.deepEqual([board.state.ChoosingCase, board.state.OpenedCount, shownSlots(board).length], [true, 0, 22]);
+  assert.equal(board.announced, golden.russian.pickPrompt);
+  await noErrors(tab);
+});

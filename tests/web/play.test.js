@@ -131,3 +131,31 @@ test('a double click or a double tap on a case is one click', async () => {
   assert.equal(board.state.OpenedCount, 4);
   await noErrors(tab);
 });
+
+// A game saved while the bank's question is up comes back in a fresh page with the question asked
+// again, and both play on alike; a text that is no game is refused and changes nothing.
+test("a saved game resumes in a fresh page, the bank's question with it", async () => {
+  const tab = await s.tab();
+  await page_.open(tab.page, s.origin, `?seed=${seed}&test=1`);
+  for (const slot of [12, 1, 2, 3, 4]) await click(tab.page, `Image${slot}`);
+  const asked = (await dialogShown(tab.page)).dialog;
+  const saved = await tab.page.evaluate(() => window.valimboTest.saved());
+  await click(tab.page, 'MessageBoxNo');
+  const played = await dialogGone(tab.page);
+
+  const other = await s.tab();
+  const dealt = await page_.open(other.page, s.origin, '?seed=7&test=1');
+  assert.match(await other.page.evaluate(() => window.valimboTest.resume('valimbo-game 1 contents=1')),
+    /contents/);
+  const refused = await read(other.page);
+  assert.deepEqual([refused.cases, refused.state, refused.dialog], [dealt.cases, dealt.state, null]);
+
+  assert.equal(await other.page.evaluate((text) => window.valimboTest.resume(text), saved), '');
+  assert.deepEqual((await dialogShown(other.page)).dialog, asked);
+  await click(other.page, 'MessageBoxNo');
+  const resumed = await dialogGone(other.page);
+  for (const part of ['cases', 'labels', 'entries', 'player', 'prompt', 'state', 'faces'])
+    assert.deepEqual(resumed[part], played[part], part);
+  await noErrors(tab);
+  await noErrors(other);
+});

@@ -226,6 +226,28 @@ TEST_F(Form1, AnOpenQuestionBlocksTheWindow) {
     EXPECT_EQ(Seen(), Dealt());
 }
 
+// A game saved while the bank's question is up comes back in another window with the question asked
+// again, and both play on alike; a text that is no game changes nothing.
+TEST_F(Form1, ResumesASavedGameWithItsQuestion) {
+    Open({22, 1, 2, 3});
+    std::string saved;
+    boxes.Expect(Reply::No, [&] { saved = form.Saved(); });
+    Open({4});
+    ReplayedRandom otherRandom{DrawsFor(Plain)};
+    TForm1 other{otherRandom, valimbo::test::Russian()};
+    const Board dealt = SeenOn(other);
+    EXPECT_NE(other.Resume("valimbo-game 1 contents=1"), "");
+    EXPECT_EQ(SeenOn(other), dealt);
+    EXPECT_EQ(boxes.Take().size(), 1u);
+
+    boxes.Expect(Reply::No);
+    EXPECT_EQ(other.Resume(saved), "");
+    EXPECT_EQ(boxes.Take(), std::vector{Question(other, Bank, Offer(FirstOffer))});
+    EXPECT_EQ(SeenOn(other), Seen());
+    EXPECT_EQ(other.Saved(), form.Saved());
+    EXPECT_EQ(PlayerCase(other).text(), Pl().text());
+}
+
 TEST_F(Form1, NewGameMidGameRestoresTheBoard) {
     Open({12, 1, 2, 3});
     boxes.Expect(Reply::No);

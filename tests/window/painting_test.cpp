@@ -38,7 +38,7 @@ TEST_F(FaceNumbers, ArePaintedCentredOnTheFaceOverAWhiteSquare) {
         plain.setPixelColor(0, plain.height() - 1, key);
         image.SetPicture(plain);
 
-        form.PaintFaceNumber(face.slot, face.number);
+        form.PaintFace(face.slot, face.number);
 
         const bool horizontal = face.slot <= 11;
         const int width = metrics.horizontalAdvance(QString::number(face.number));
@@ -75,7 +75,7 @@ TEST_F(FaceNumbers, TravelWithTheCopyThatThePlayersCaseTakes) {
     Click(Image(14));
     const QImage picked = Image(14).Picture();
     EXPECT_EQ(Pl().Picture(), picked);
-    form.PaintFaceNumber(14, 3);
+    form.PaintFace(14, 3);
     EXPECT_NE(Image(14).Picture(), picked);
     EXPECT_EQ(Pl().Picture(), picked) << "the player's case holds a copy of its own";
 }
@@ -177,8 +177,10 @@ TEST_F(Labels, FillTheirBoxAndAlignTheirLine) {
 // The top row's prize labels overlap by two columns: the later one covers the earlier, and text
 // too wide for its box is cut off at both sides of the box.
 TEST_F(Labels, CoverWhatLiesBehindAndCutOffWhatDoesNotFit) {
-    form.ShowPrizeLabel(1, "3000000000000");
-    form.ShowPrizeLabel(2, "1");
+    for (const auto& [slot, text] : {std::pair{1, "3000000000000"}, std::pair{2, "1"}}) {
+        form.SetShown(play::PrizeLabel(slot), true);
+        form.SetText(play::PrizeLabel(slot), text);
+    }
     const QImage screen = Grab(form);
     const QRect first = PrizeLabel(1).geometry();
     const QRect second = PrizeLabel(2).geometry();

@@ -1,10 +1,12 @@
-// A view that shows nothing and declines every question: the game's rules and deals without a screen,
-// for the core's benchmark and the tools that print a deal. Not a test's fake: nothing is recorded.
+// A view that shows nothing and declines every question (OK to the winnings): the game's rules and
+// deals without a screen, for the core's benchmark and the tools that print a deal. Not a test's fake:
+// nothing is recorded. Set its game before a click that can put a question.
 #pragma once
 
 #include <string>
 
 #include "core/BoardView.h"
+#include "core/Game.h"
 
 namespace valimbo::headless {
 
@@ -23,8 +25,11 @@ public:
     void HidePlayerCase() override {}
     void ShowPickPrompt() override {}
     void HidePickPrompt() override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    void Inform(const std::string&, const std::string&) override {}
+    void Ask(Question question, const std::string&, const std::string&) override {
+        game->Answer(question == Question::Winnings);
+    }
+
+    Game* game = nullptr;
 };
 
 }  // namespace valimbo::headless

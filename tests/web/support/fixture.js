@@ -7,7 +7,7 @@ import { after, before } from 'node:test';
 import { launch, openTab } from './browser.js';
 import { serve } from './server.js';
 
-export const siteRoot = resolve(process.env.VALIMBO_SITE ?? 'build/web/site');
+export const siteRoot = resolve(process.env.VALIMBO_SITE ?? 'build/web/test-site');
 
 // Call at the top of a test file; the returned object is filled in before the first test.
 export function session() {

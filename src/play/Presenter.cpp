@@ -1,0 +1,328 @@
+#include "play/Presenter.h"
+
+#include "table/Checked.h"
+#include "table/Geometry.h"
+
+namespace valimbo::play {
+
+namespace {
+
+constexpr int PlayerPicture = table::PlayerPicture;
+constexpr int ButtonCount = static_cast<int>(table::Buttons.size());
+
+constexpr std::size_t At(int index) {
+    return static_cast<std::size_t>(index);
+}
+
+// The button that does this when pressed.
+constexpr Control ButtonThat(table::ButtonPress press) {
+    for (int n = 0; n < ButtonCount; ++n) {
+        if (table::Buttons[At(n)].press == press) return Button(n);
+    }
+    return NoControl;
+}
+
+constexpr Control NewGameButton = ButtonThat(table::ButtonPress::NewGame);
+constexpr Control AboutButton = ButtonThat(table::ButtonPress::About);
+constexpr Control ExitButton = ButtonThat(table::ButtonPress::Exit);
+
+}  // namespace
+
+Presenter::Presenter(Screen& screen, Random& random, const table::Texts& texts)
+    : screen_(screen), texts_(texts), game_(*this, random, texts) {
+    for (int slot = 1; slot <= CaseCount; ++slot) tags_[At(slot - 1)] = slot;
+    tags_[At(PlayerPicture)] = PlayerCaseTag;
+}
+
+void Presenter::Start() {
+    NewGame();
+    FocusButton(NewGameButton.index);
+}
+
+bool Presenter::Blocked() const {
+    return open_ != Question::None || aboutOpen_;
+}
+
+void Presenter::Press(Control control) {
+    if (Blocked()) return;
+    switch (control.kind) {
+    case Control::Kind::Picture:
+        // Only a shown picture takes a press; one just hidden may still have a key's release coming.
+        if (control.index >= 0 && control.index <= PlayerPicture && Shown(control.index)) {
+            fresh_ = true;
+            game_.CaseClicked(tags_[At(control.index)]);
+        }
+        break;
+    case Control::Kind::Button:
+        if (control.index < 0 || control.index >= ButtonCount) break;
+        switch (table::Buttons[At(control.index)].press) {
+        case table::ButtonPress::NewGame:
+            fresh_ = true;
+            NewGame();
+            break;
+        case table::ButtonPress::About:
+            aboutOpen_ = true;
+            screen_.OpenAbout();
+            break;
+        case table::ButtonPress::Exit: Exit(); break;
+        }
+        break;
+    default: break;
+    }
+    Settle();
+}
+
+bool Presenter::NewGameShortcut() {
+    if (Blocked()) return false;
+    Press(NewGameButton);
+    return true;
+}
+
+bool Presenter::ExitShortcut() {
+    if (Blocked()) return false;
+    Press(ExitButton);
+    return true;
+}
+
+void Presenter::AboutClosed() {
+    aboutOpen_ = false;
+    FocusButton(AboutButton.index);
+}
+
+// After Exit the window shows its buttons again for the new game.
+void Presenter::NewGame() {
+    for (int n = 0; n < ButtonCount; ++n) Show(Button(n), true);
+    game_.NewGame();
+}
+
+// Where the window cannot close, the game ends and the board is cleared but for "New game".
+void Presenter::Exit() {
+    if (screen_.Close()) return;
+    for (int picture = 0; picture <= PlayerPicture; ++picture) Show(Picture(picture), false);
+    for (int n = 1; n <= CaseCount; ++n) {
+        Show(PrizeLabel(n), false);
+        Show(Entry(n), false);
+    }
+    Show(Prompt, false);
+    for (int n = 0; n < ButtonCount; ++n) Show(Button(n), n == NewGameButton.index);
+    FocusButton(NewGameButton.index);
+}
+
+void Presenter::Answer(bool yes) {
+    const Question question = open_;
+    if (question == Question::None) return;
+    open_ = Question::None;
+    fresh_ = true;
+    if (question == Question::Exchange) {
+        // Yes is told once the player's picture is the new case; No at once.
+        exchanging_ = yes;
+        if (!yes) Announce(texts_.Fill(table::Text::SpokenKeep, {std::to_string(playerFace_)}));
+    }
+    game_.Answer(yes);
+    Settle();
+}
+
+std::string Presenter::Resume(std::string_view saved) {
+    quiet_ = true;
+    std::string fault = game_.Resume(saved);
+    quiet_ = false;
+    if (fault.empty()) {
+        for (int n = 0; n < ButtonCount; ++n) Show(Button(n), true);
+        Settle();
+    }
+    return fault;
+}
+
+void Presenter::FocusedOn(Control control) {
+    focus_ = control;
+    if (control.kind == Control::Kind::Picture) rememberedPicture_ = control.index;
+    if (control.kind == Control::Kind::Entry) rememberedEntry_ = control.index;
+}
+
+void Presenter::Navigate(Control from, Navigation key) {
+    if (Blocked()) return;
+    if (key == Navigation::Tab || key == Navigation::Backtab) {
+        TabFrom(from, key == Navigation::Tab);
+        return;
+    }
+    const table::BoardKey step = key == Navigation::Left    ? table::BoardKey::Left
+                                 : key == Navigation::Right ? table::BoardKey::Right
+                                 : key == Navigation::Up    ? table::BoardKey::Up
+                                 : key == Navigation::Down  ? table::BoardKey::Down
+                                 : key == Navigation::Home  ? table::BoardKey::Home
+                                                            : table::BoardKey::End;
+    if (from.kind == Control::Kind::Picture) {
+        if (const int to = table::StepOnBoard(Now(), from.index, step); to >= 0 && to != from.index)
+            FocusPicture(to);
+    } else if (from.kind == Control::Kind::Entry) {
+        const auto shown = [this](int k) { return entryShown_[At(k)]; };
+        if (const int to = table::StepInPrizeList(shown, from.index, step); to > 0 && to != from.index)
+            FocusEntry(to);
+    }
+}
+
+// The Tab stops are the buttons shown, the board and the prize board, round and round.
+void Presenter::TabFrom(Control from, bool next) {
+    constexpr int Board = ButtonCount;
+    constexpr int Prizes = Board + 1;
+    constexpr int Stops = Prizes + 1;
+    int at = Board;
+    if (from.kind == Control::Kind::Button) at = from.index;
+    if (from.kind == Control::Kind::Entry) at = Prizes;
+    do {
+        at = (at + (next ? 1 : Stops - 1)) % Stops;
+    } while (at < Board && !buttonShown_[At(at)]);
+    if (at < Board) {
+        FocusButton(at);
+    } else if (at == Board) {
+        if (const int picture = table::BoardEntry(Now(), rememberedPicture_); picture >= 0)
+            FocusPicture(picture);
+    } else {
+        const auto shown = [this](int k) { return k >= 1 && k <= CaseCount && entryShown_[At(k)]; };
+        const int entry = shown(rememberedEntry_) ? rememberedEntry_
+                                                  : table::StepInPrizeList(shown, 0, table::BoardKey::Home);
+        if (entry > 0) FocusEntry(entry);
+    }
+}
+
+bool Presenter::Shown(int picture) const {
+    return pictureShown_[At(picture)];
+}
+
+table::BoardNow Presenter::Now() const {
+    return {.shown = [this](int picture) { return Shown(picture); }, .playerStanding = playerStanding_};
+}
+
+void Presenter::FocusPicture(int picture) {
+    rememberedPicture_ = picture;
+    focus_ = Picture(picture);
+    screen_.Focus(focus_);
+}
+
+void Presenter::FocusEntry(int k) {
+    rememberedEntry_ = k;
+    focus_ = Entry(k);
+    screen_.Focus(focus_);
+}
+
+void Presenter::FocusButton(int n) {
+    focus_ = Button(n);
+    screen_.Focus(focus_);
+}
+
+// A hidden picture's focus goes to the nearest shown one; with none shown, it waits for Settle.
+void Presenter::HandOn(int hidden) {
+    if (const int nearest = table::NearestShown(Now(), hidden); nearest >= 0) FocusPicture(nearest);
+}
+
+// Once an input has been handled the board is settled: a focused picture hidden while no other was
+// shown (the player's case, as the deal after the final click begins) hands the focus on only now.
+void Presenter::Settle() {
+    if (rememberedPicture_ == table::NoPicture || Shown(rememberedPicture_)) return;
+    if (focus_ == NoControl || focus_ == Picture(rememberedPicture_)) HandOn(rememberedPicture_);
+}
+
+void Presenter::Announce(const std::string& text) {
+    if (quiet_) return;
+    screen_.Announce(text, fresh_);
+    fresh_ = false;
+}
+
+// A control hidden with the focus on it takes the focus with it.
+void Presenter::Show(Control control, bool shown) {
+    switch (control.kind) {
+    case Control::Kind::Picture: pictureShown_[At(control.index)] = shown; break;
+    case Control::Kind::Entry: entryShown_[At(control.index)] = shown; break;
+    case Control::Kind::Button: buttonShown_[At(control.index)] = shown; break;
+    default: break;
+    }
+    if (!shown && focus_ == control) focus_ = NoControl;
+    screen_.SetShown(control, shown);
+}
+
+void Presenter::HideCase(int slot) {
+    const bool focused = focus_ == Picture(slot - 1);
+    Show(Picture(slot - 1), false);
+    if (focused) HandOn(slot - 1);
+}
+
+void Presenter::ShowCase(int slot) {
+    Show(Picture(slot - 1), true);
+}
+
+void Presenter::SetCaseTag(int slot, int tag) {
+    tags_[At(slot - 1)] = tag;
+}
+
+void Presenter::PaintFaceNumber(int slot, int number) {
+    faces_[At(slot - 1)] = number;
+    screen_.PaintFace(slot, number);
+}
+
+void Presenter::HidePrizeLabel(int slot) {
+    Show(PrizeLabel(slot), false);
+}
+
+// Every opening is one: a prize label is shown only when its case is opened.
+void Presenter::ShowPrizeLabel(int slot, const std::string& text) {
+    Show(PrizeLabel(slot), true);
+    screen_.SetText(PrizeLabel(slot), text);
+    Announce(texts_.Fill(table::Text::SpokenOpening, {std::to_string(faces_[At(slot - 1)]), text}));
+}
+
+void Presenter::ShowBoardEntry(int k, const std::string& text) {
+    screen_.SetText(Entry(k), text);
+    Show(Entry(k), true);
+}
+
+// A hidden entry's focus goes to the shown one after it, or else before it.
+void Presenter::HideBoardEntry(int k) {
+    const bool focused = focus_ == Entry(k);
+    Show(Entry(k), false);
+    if (!focused) return;
+    const auto shown = [this](int entry) { return entryShown_[At(entry)]; };
+    int to = table::StepInPrizeList(shown, k, table::BoardKey::Down);
+    if (to == 0) to = table::StepInPrizeList(shown, k, table::BoardKey::Up);
+    if (to > 0) FocusEntry(to);
+}
+
+void Presenter::TakePlayerPicture(int tag) {
+    for (int slot = 1; slot <= CaseCount; ++slot) {
+        if (tags_[At(slot - 1)] != tag) continue;
+        screen_.CopyToPlayer(slot);
+        playerStanding_ = !table::LiesFlat(slot);
+        playerFace_ = faces_[At(slot - 1)];
+        // The pick, or the exchange answered Yes.
+        Announce(texts_.Fill(exchanging_ ? table::Text::SpokenExchange : table::Text::SpokenPick,
+                             {std::to_string(playerFace_)}));
+        exchanging_ = false;
+        return;
+    }
+    VALIMBO_CHECK(!"a case picture carries the tag");
+}
+
+void Presenter::ShowPlayerCase() {
+    Show(Picture(PlayerPicture), true);
+}
+
+void Presenter::HidePlayerCase() {
+    const bool focused = focus_ == Picture(PlayerPicture);
+    Show(Picture(PlayerPicture), false);
+    if (focused) HandOn(PlayerPicture);
+}
+
+void Presenter::ShowPickPrompt() {
+    Show(Prompt, true);
+    Announce(texts_[table::Text::PickPrompt]);
+}
+
+void Presenter::HidePickPrompt() {
+    Show(Prompt, false);
+}
+
+void Presenter::Ask(Question question, const std::string& text, const std::string& caption) {
+    open_ = question;
+    screen_.OpenQuestion(question, text, caption);
+}
+
+}  // namespace valimbo::play
