@@ -9,20 +9,24 @@
 
 #include <QStringList>
 #include <cstring>
+#include <utility>
 
 namespace valimbo {
 namespace {
 
-// Why the X server that Qt's xcb platform would use does not answer, or an empty string when it does.
-QString XFault(const QString& displayArgument) {
+// Why the X server that Qt's xcb platform would use does not answer, or an empty string when it does
+// and its connection is handed over.
+QString XFault(const QString& displayArgument, ProbeConnection& answered) {
     const QString name = displayArgument.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayArgument;
     const QString where =
         displayArgument.isEmpty() ? QStringLiteral("DISPLAY=") : QStringLiteral("-display ");
     if (name.isEmpty()) return QStringLiteral("DISPLAY is not set");
-    xcb_connection_t* connection = xcb_connect(name.toLocal8Bit().constData(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    return failed ? QStringLiteral("the X server at %1%2 does not answer").arg(where, name) : QString();
+    ProbeConnection connection(xcb_connect(name.toLocal8Bit().constData(), nullptr));
+    if (xcb_connection_has_error(connection.get()) != 0) {
+        return QStringLiteral("the X server at %1%2 does not answer").arg(where, name);
+    }
+    answered = std::move(connection);
+    return {};
 }
 
 // The same for the Wayland compositor.
@@ -54,6 +58,10 @@ QString WaylandFault() {
 
 }  // namespace
 
+void XDisconnect::operator()(xcb_connection_t* connection) const {
+    xcb_disconnect(connection);
+}
+
 std::vector<WindowSystem> WindowSystemsQtTries(const QString& platformArgument,
                                                const QString& platformVariable, const QString& sessionType) {
     // Qt's order: the argument, then the variable, then a Wayland session's own, then Debian's
@@ -79,13 +87,14 @@ std::vector<WindowSystem> WindowSystemsQtTries(const QString& platformArgument,
 }
 
 std::optional<QString> MissingDisplay(const QString& program, const QString& platformArgument,
-                                      const QString& displayArgument) {
+                                      const QString& displayArgument, ProbeConnection& answered) {
     const std::vector<WindowSystem> systems = WindowSystemsQtTries(
         platformArgument, qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("XDG_SESSION_TYPE"));
     if (systems.empty()) return std::nullopt;
     QStringList faults;
     for (const WindowSystem system : systems) {
-        const QString fault = system == WindowSystem::X11 ? XFault(displayArgument) : WaylandFault();
+        const QString fault =
+            system == WindowSystem::X11 ? XFault(displayArgument, answered) : WaylandFault();
         if (fault.isEmpty()) return std::nullopt;
         faults << fault;
     }

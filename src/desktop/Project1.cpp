@@ -40,7 +40,9 @@ int main(int argc, char* argv[]) {
     case valimbo::CommandLine::Action::Error: return Say(stderr, options.text, valimbo::ExitUsage);
     case valimbo::CommandLine::Action::Play: break;
     }
-    if (const auto missing = valimbo::MissingDisplay(options.program, options.platform, options.display)) {
+    valimbo::ProbeConnection probe;
+    if (const auto missing =
+            valimbo::MissingDisplay(options.program, options.platform, options.display, probe)) {
         return Say(stderr, *missing, valimbo::ExitNoDisplay);
     }
 
@@ -49,6 +51,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(valimbo::AppVersion);
     QGuiApplication::setDesktopFileName(valimbo::AppId);
     QApplication app(argc, argv);
+    // Qt has its own connection to the display now.
+    probe.reset();
     valimbo::ui::LoadQtTranslations(app, QLocale::system());
 
     valimbo::TwisterRandom random(options.seed ? *options.seed : valimbo::ClockSeed());
