@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace valimbo {
 namespace {
@@ -22,16 +23,18 @@ QString Say(const table::Texts& texts, table::Text text, const QString& first = 
     return QString::fromStdString(texts.Fill(text, {one, two}));
 }
 
-// Why the X server that Qt's xcb platform would use does not answer, or an empty string when it does.
-QString XFault(const QString& displayArgument, const table::Texts& texts) {
+// Why the X server that Qt's xcb platform would use does not answer, or an empty string when it does
+// and its connection is handed over.
+QString XFault(const QString& displayArgument, const table::Texts& texts, ProbeConnection& answered) {
     const QString name = displayArgument.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayArgument;
     const QString where =
         displayArgument.isEmpty() ? QStringLiteral("DISPLAY=") : QStringLiteral("-display ");
     if (name.isEmpty()) return Say(texts, table::Text::NoXDisplay);
-    xcb_connection_t* connection = xcb_connect(name.toLocal8Bit().constData(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    return failed ? Say(texts, table::Text::XUnanswered, where + name) : QString();
+    ProbeConnection connection(xcb_connect(name.toLocal8Bit().constData(), nullptr));
+    if (xcb_connection_has_error(connection.get()) != 0)
+        return Say(texts, table::Text::XUnanswered, where + name);
+    answered = std::move(connection);
+    return {};
 }
 
 // The same for the Wayland compositor.
@@ -62,6 +65,10 @@ QString WaylandFault(const table::Texts& texts) {
 
 }  // namespace
 
+void XDisconnect::operator()(xcb_connection_t* connection) const {
+    xcb_disconnect(connection);
+}
+
 std::vector<WindowSystem> WindowSystemsQtTries(const QString& platformArgument,
                                                const QString& platformVariable, const QString& sessionType) {
     // Qt's order: the argument, then the variable, then a Wayland session's own, then Debian's
@@ -87,14 +94,15 @@ std::vector<WindowSystem> WindowSystemsQtTries(const QString& platformArgument,
 }
 
 std::optional<QString> MissingDisplay(const QString& program, const QString& platformArgument,
-                                      const QString& displayArgument, const table::Texts& texts) {
+                                      const QString& displayArgument, const table::Texts& texts,
+                                      ProbeConnection& answered) {
     const std::vector<WindowSystem> systems = WindowSystemsQtTries(
         platformArgument, qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("XDG_SESSION_TYPE"));
     if (systems.empty()) return std::nullopt;
     QStringList faults;
     for (const WindowSystem system : systems) {
         const QString fault =
-            system == WindowSystem::X11 ? XFault(displayArgument, texts) : WaylandFault(texts);
+            system == WindowSystem::X11 ? XFault(displayArgument, texts, answered) : WaylandFault(texts);
         if (fault.isEmpty()) return std::nullopt;
         faults << fault;
     }

@@ -41,8 +41,9 @@ int main(int argc, char* argv[]) {
     case valimbo::CommandLine::Action::Error: return Say(stderr, options.text, valimbo::ExitUsage);
     case valimbo::CommandLine::Action::Play: break;
     }
+    valimbo::ProbeConnection probe;
     if (const auto missing =
-            valimbo::MissingDisplay(options.program, options.platform, options.display, console)) {
+            valimbo::MissingDisplay(options.program, options.platform, options.display, console, probe)) {
         return Say(stderr, *missing, valimbo::ExitNoDisplay);
     }
 
@@ -51,6 +52,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(valimbo::AppVersion);
     QGuiApplication::setDesktopFileName(valimbo::AppId);
     QApplication app(argc, argv);
+    // Qt has its own connection to the display now.
+    probe.reset();
     valimbo::ui::LoadQtTranslations(app, language);
 
     valimbo::TwisterRandom random(options.seed ? *options.seed : valimbo::ClockSeed());

@@ -65,26 +65,34 @@ watch_session() {
     watchdog=$!
 }
 
-# Whether Xvfb has written its display number; fails the script if Xvfb has died.
+# Whether Xvfb has written its display number as a whole line (it writes the number and the newline
+# apart); fails the script if Xvfb has died.
 x_display_written() {
-    grep -q . "$work/display" 2>/dev/null && return 0
+    IFS= read -r _ 2>/dev/null <"$work/display" && return 0
     kill -0 "$1" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     return 1
 }
+
+# What start_x hands Xvfb besides its screen. An X server resets when its last client leaves, and then
+# closes every connection it is still setting up: the scripts' clients come and go, and one that came
+# as another left would find no display. A script that tests a server that resets sets its own.
+xvfb_options=(-noreset)
 
 # start_x [WIDTHxHEIGHTxDEPTH]: Xvfb on a display it picks itself, with DISPLAY and a private
 # XDG_RUNTIME_DIR exported. Fails the script if the server does not start.
 # shellcheck disable=SC2120 # the screen is optional
 start_x() {
-    local screen=${1:-1024x768x24} xvfb
+    local screen=${1:-1024x768x24} xvfb number
     # Xvfb writes the display's number once it takes connections.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "${xvfb_options[@]}" 3>"$work/display" \
+        2>"$work/xvfb.log" &
     xvfb=$!
     keep_with_session "$xvfb"
     watch_session
     wait_for "Xvfb giving its display number" x_display_written "$xvfb"
-    DISPLAY=":$(tr -d '\n' <"$work/display")"
-    export DISPLAY
+    IFS= read -r number <"$work/display"
+    [[ $number =~ ^[0-9]+$ ]] || fail "Xvfb gave \"$number\" for its display's number"
+    export DISPLAY=":$number"
     private_runtime_dir
 }
 

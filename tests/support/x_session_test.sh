@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop that test scripts start for themselves: X server, openbox, accessibility bus and the game
 # come up as the helper promises (the frame at the window's place, the game known to the accessibility
-# registry), and every process of it ends with the script, whether it exits or is killed as ctest does.
+# registry), the X server keeps what its clients leave on it, and every process of it ends with the
+# script, whether it exits or is killed as ctest does.
 # Usage: x_session_test.sh GAME IDENTITY_SH
 set -euo pipefail
 
@@ -61,6 +62,18 @@ nothing_left() { [ -z "$(left_behind)" ]; }
 all_gone() {
     if ! (wait_for "nothing left" nothing_left) 2>/dev/null; then fail "$1 left behind: $(left_behind | tr '\n' ';')"; fi
 }
+
+# The session's X server does not reset when its last client leaves, which would close every
+# connection it is still setting up then: what a client left on it is still there for the next.
+# shellcheck disable=SC2016 # expanded by the script that runs it
+kept='
+    set -euo pipefail
+    source "$1/x_session.sh"
+    start_x
+    xprop -root -f _VALIMBO_KEPT 8s -set _VALIMBO_KEPT kept
+    xprop -root _VALIMBO_KEPT | grep -qF "= \"kept\"" || fail "the X server reset when its last client left"
+'
+bash -c "$kept" session "$here" || fail "the session's X server does not keep what its clients leave"
 
 bash -c "$session" session "${arguments[@]}" exits
 [ "$(wc -l <"$out/pids")" -eq 5 ] || fail "the session did not start all it should: $(cat "$out/pids")"
