@@ -110,8 +110,8 @@ EMSCRIPTEN_KEEPALIVE const char* vb_test_state() {
     json = "{\"state\":{\"CaseContents\":" + list(state.CaseContents.items) +
            ",\"PlayerSlot\":" + std::to_string(state.PlayerSlot) +
            ",\"ChoosingCase\":" + (state.ChoosingCase ? "true" : "false") +
-           ",\"OpenedCount\":" + std::to_string(state.OpenedCount) + "},\"faces\":" + list(run->form.Faces()) +
-           ",\"saved\":\"" + run->form.Saved() + "\"}";
+           ",\"OpenedCount\":" + std::to_string(state.OpenedCount) +
+           "},\"faces\":" + list(run->form.Faces()) + ",\"saved\":\"" + run->form.Saved() + "\"}";
     return json.c_str();
 }
 
