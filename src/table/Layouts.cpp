@@ -109,7 +109,9 @@ Box ButtonBox(Layout layout, int n) {
     VALIMBO_CHECK(n >= 0 && n < static_cast<int>(Buttons.size()));
     switch (layout) {
     case Layout::Upright: return {4 + 86 * n, 352, 80, ThumbSide};
-    case Layout::Sideways: return {4 + 66 * (n % 2), 184 + 38 * (n / 2), 62, ThumbSide};
+    // Sideways, under the prize board: "New game" across it, the other two side by side below.
+    case Layout::Sideways:
+        return n == 0 ? Box{4, 184, 126, ThumbSide} : Box{4 + 66 * (n - 1), 222, 60, ThumbSide};
     default: return Buttons[static_cast<std::size_t>(n)].box;
     }
 }

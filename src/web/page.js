@@ -8,16 +8,16 @@ mergeInto(LibraryManager.library, {
       var text = UTF8ToString(id);
       return text.charAt(0) == '#' ? document.querySelector(text) : document.getElementById(text);
     },
-    // The stage holds the windows at their logical size, scaled as a whole to fit the viewport; gives
-    // the device pixels per logical pixel.
-    layout: function() {
-      var stage = document.getElementById('stage');
-      var fit = Math.min(innerWidth / stage.offsetWidth, innerHeight / stage.offsetHeight);
-      stage.style.transform = 'translate(' + (innerWidth - stage.offsetWidth * fit) / 2 + 'px,' +
-          (innerHeight - stage.offsetHeight * fit) / 2 + 'px) scale(' + fit + ')';
-      return fit * (devicePixelRatio || 1);
+    // The screen's safe area (inside a notch, rounded corners, a home bar), from the style sheet's
+    // env(safe-area-inset-*), in CSS pixels: [top, right, bottom, left] as inset from the viewport.
+    insets: function() {
+      var style = getComputedStyle(document.documentElement);
+      return ['top', 'right', 'bottom', 'left'].map(function(side) {
+        return parseFloat(style.getPropertyValue('--safe-' + side)) || 0;
+      });
     },
-    rescale: function() { _vb_rescale(VB.layout()); },
+    // The board takes the layout for the viewport and its device pixels (C++ chooses).
+    rescale: function() { _vb_rescale(devicePixelRatio || 1); },
     codeOf: function(node) {
       var control = node && node.closest ? node.closest('[data-c]') : null;
       return control ? +control.dataset.c : 0;
@@ -237,6 +237,18 @@ mergeInto(LibraryManager.library, {
       if (event.target.closest('[data-case]')) event.preventDefault();
     });
   },
-  vb_device_scale__deps: ['$VB'],
-  vb_device_scale: function() { return VB.layout(); },
+  vb_viewport__deps: ['$VB'],
+  vb_viewport: function(what) {
+    var inset = VB.insets();
+    return what == 0 ? innerWidth - inset[1] - inset[3] : what == 1 ? innerHeight - inset[0] - inset[2]
+         : devicePixelRatio || 1;
+  },
+  // The stage holds the windows at their logical size, scaled as a whole and centred in the safe area.
+  vb_place_stage__deps: ['$VB'],
+  vb_place_stage: function(scale) {
+    var stage = document.getElementById('stage'), inset = VB.insets();
+    var width = innerWidth - inset[1] - inset[3], height = innerHeight - inset[0] - inset[2];
+    stage.style.transform = 'translate(' + (inset[3] + (width - stage.offsetWidth * scale) / 2) + 'px,' +
+        (inset[0] + (height - stage.offsetHeight * scale) / 2) + 'px) scale(' + scale + ')';
+  },
 });
