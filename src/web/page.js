@@ -3,6 +3,7 @@
 // C++. Every rule of the game and of the keyboard lives in C++; this file only carries.
 mergeInto(LibraryManager.library, {
   $VB: {
+    byKeys: false,  // the player's last input was a key, not a pointer
     // An element by its id, or by a selector where ids repeat in two windows ("#Form2 #Label1").
     byId: function(id) {
       var text = UTF8ToString(id);
@@ -53,7 +54,8 @@ mergeInto(LibraryManager.library, {
   vb_hidden__deps: ['$VB'],
   vb_hidden: function(id, hidden) { VB.byId(id).hidden = !!hidden; },
   vb_focus__deps: ['$VB'],
-  vb_focus: function(id) { VB.byId(id).focus({preventScroll: true}); },
+  // Marked as focused only where the player is at the keys (focusVisible where a browser knows it).
+  vb_focus: function(id) { VB.byId(id).focus({preventScroll: true, focusVisible: VB.byKeys}); },
   vb_title: function(title, lang) {
     document.title = UTF8ToString(title);
     document.documentElement.lang = UTF8ToString(lang);
@@ -215,6 +217,8 @@ mergeInto(LibraryManager.library, {
           event.preventDefault();
       };
     };
+    document.addEventListener('keydown', function() { VB.byKeys = true; }, true);
+    document.addEventListener('pointerdown', function() { VB.byKeys = false; }, true);
     document.addEventListener('keydown', key(1));
     document.addEventListener('keyup', key(0));
     // Where the focus is, told to C++ as it moves: to a control (0 for one that is none of the board's),
@@ -232,9 +236,9 @@ mergeInto(LibraryManager.library, {
     };
     document.addEventListener('mousedown', keepFocus, true);
     document.addEventListener('pointerdown', keepFocus, true);
-    // A long press on a case opens no menu.
+    // A long press (or a right click) on the board opens no menu; on the About window's links it does.
     stage.addEventListener('contextmenu', function(event) {
-      if (event.target.closest('[data-case]')) event.preventDefault();
+      if (event.target.closest('#Form1')) event.preventDefault();
     });
   },
   vb_viewport__deps: ['$VB'],

@@ -3,8 +3,8 @@
 // table chooses for it, whole on the screen and unscrolled, and the same game when a phone turns.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { assertBox, dialogShown, open, read, settled, tap } from './support/board.js';
-import { resizeTab } from './support/browser.js';
+import { assertBox, click, dialogShown, key, open, read, settled, tap } from './support/board.js';
+import { browserName, resizeTab } from './support/browser.js';
 import { noErrors, session } from './support/fixture.js';
 import * as golden from './support/golden.js';
 
@@ -144,3 +144,54 @@ test('turning the phone keeps the game and lays it out anew', async () => {
   }
   await noErrors(tab);
 });
+
+// White on this colour, as WCAG counts contrast.
+const contrastWithWhite = (css) => {
+  const linear = (v) => (v / 255 <= 0.03928 ? v / 255 / 12.92 : ((v / 255 + 0.055) / 1.055) ** 2.4);
+  const [r, g, b] = css.match(/\d+/g).map(Number);
+  return 1.05 / (0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b) + 0.05);
+};
+
+test('the board as a web page: no menu or selection on it, focus marked for keys alone', async () => {
+  const tab = await s.tab({ ...golden.board, touch: true });
+  const { page } = tab;
+  await open(page, s.origin, '?seed=3&test=1');
+  const menus = await page.evaluate(() => ['Image1', 'q1', 'Button1', 'Form1', 'announce'].map((id) => {
+    const event = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+    document.getElementById(id).dispatchEvent(event);
+    return [id, event.defaultPrevented];
+  }));
+  assert.deepEqual(menus, [['Image1', true], ['q1', true], ['Button1', true], ['Form1', true], ['announce', false]],
+    'a long press opens no menu on the board, and is left alone elsewhere');
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('Form1')).userSelect), 'none');
+  const marked = () => page.evaluate(() => {
+    const focused = document.activeElement;
+    return [focused.id, focused.matches(':focus-visible')];
+  });
+  await click(page, 'Button1');  // "New game" by the mouse: focused, unmarked
+  assert.deepEqual(await marked(), ['Button1', false]);
+  await key(page, 'Tab');
+  assert.deepEqual(await marked(), ['Button2', true]);
+  await key(page, 'Tab');
+  await key(page, 'Tab');  // the board
+  const [onBoard, visible] = await marked();
+  assert.match(onBoard, /^Image\d+$/);
+  assert.equal(visible, true);
+  await noErrors(tab);
+});
+
+test('more contrast asked: the prize board\'s white on grey at 4.5:1, the design\'s grey otherwise',
+  { skip: browserName === 'firefox' && 'the media feature is emulated through Chromium\'s own protocol' }, async () => {
+    const tab = await s.tab();
+    const { page } = tab;
+    await open(page, s.origin, '?seed=3&test=1');
+    const grey = () => page.evaluate(() => getComputedStyle(document.getElementById('q1')).backgroundColor);
+    assert.equal(await grey(), `rgb(${golden.boardGrey.join(', ')})`);
+    assert.ok(contrastWithWhite(await grey()) < 4.5, 'the design\'s grey is below 4.5:1 (else this test shows nothing)');
+    // puppeteer's own emulateMediaFeatures knows no prefers-contrast; the protocol does.
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-contrast', value: 'more' }] });
+    const stronger = await grey();
+    assert.ok(contrastWithWhite(stronger) >= 4.5, `white on ${stronger}: ${contrastWithWhite(stronger).toFixed(2)}:1`);
+    await noErrors(tab);
+  });
