@@ -251,6 +251,7 @@ bool TForm1::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
         return true;
     }
     if (!down) return true;
+    if (key == Key::Tab && LeavesPage(control, shift)) return false;
     std::optional<play::Navigation> step;
     switch (key) {
     case Key::Tab: step = shift ? play::Navigation::Backtab : play::Navigation::Tab; break;
@@ -266,7 +267,26 @@ bool TForm1::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
     return true;
 }
 
+// Tab on from the last stop (the prize list), and Shift+Tab back from the first shown button, go on
+// to the browser's own controls, as on any page: the browser moves the focus on from the last shown
+// button, the last of the page's Tab stops, and back from the first.
+bool TForm1::LeavesPage(int control, bool back) {
+    const play::Control from = ControlOf(control);
+    int first = -1, last = -1;
+    for (int n = 0; n < static_cast<int>(buttonShown_.size()); ++n) {
+        if (!buttonShown_[static_cast<std::size_t>(n)]) continue;
+        if (first < 0) first = n;
+        last = n;
+    }
+    if (back) return from.kind == play::Control::Kind::Button && from.index == first;
+    if (from.kind != play::Control::Kind::Entry || last < 0) return false;
+    web::Focus(table::Buttons[static_cast<std::size_t>(last)].name);
+    return true;
+}
+
 void TForm1::SetShown(play::Control control, bool shown) {
+    if (control.kind == play::Control::Kind::Button)
+        buttonShown_[static_cast<std::size_t>(control.index)] = shown;
     SetHidden(IdOf(control), !shown);
 }
 

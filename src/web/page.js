@@ -155,13 +155,13 @@ mergeInto(LibraryManager.library, {
     ok.hidden = kind == 0;
     _vb_inert(1);
     box.hidden = false;
-    buttons[0].focus();
+    buttons[0].focus({focusVisible: VB.byKeys});
     var finish = function(answer) {
       box.hidden = true;
       box.removeEventListener('keydown', keys);
       buttons.forEach(function(b) { b.onclick = null; });
       _vb_inert(0);
-      if (before && before.focus && !before.closest('[hidden]')) before.focus({preventScroll: true});
+      if (before && before.focus && !before.closest('[hidden]')) before.focus({preventScroll: true, focusVisible: VB.byKeys});
       _vb_answer(answer);
     };
     var keys = function(event) {

@@ -152,7 +152,7 @@ const contrastWithWhite = (css) => {
   return 1.05 / (0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b) + 0.05);
 };
 
-test('the board as a web page: no menu or selection on it, focus marked for keys alone', async () => {
+test('the board as a web page: no menu or selection on it, focus marked for keys alone, Tab out of it', async () => {
   const tab = await s.tab({ ...golden.board, touch: true });
   const { page } = tab;
   await open(page, s.origin, '?seed=3&test=1');
@@ -177,6 +177,21 @@ test('the board as a web page: no menu or selection on it, focus marked for keys
   const [onBoard, visible] = await marked();
   assert.match(onBoard, /^Image\d+$/);
   assert.equal(visible, true);
+  // Tab goes on from the last stop, the prize list, and Shift+Tab back from the first, out of the page.
+  const inPage = () => page.evaluate(() => document.activeElement !== document.body && document.activeElement !== null);
+  await key(page, 'Tab');
+  assert.ok(await page.evaluate(() => Boolean(document.activeElement.closest('#prizes'))), 'on the prize list');
+  await key(page, 'Tab');
+  assert.equal(await inPage(), false, 'Tab from the prize list leaves the page');
+  // Back from the first button the page leaves the key to the browser (headless Chromium, having no
+  // controls of its own, comes round to the page's last).
+  await page.evaluate(() => addEventListener('keydown', (event) => {
+    if (event.key === 'Tab') window.tabLeftToBrowser = !event.defaultPrevented;
+  }));
+  await page.focus('#Button1');
+  await key(page, 'Shift+Tab');
+  assert.equal(await page.evaluate(() => window.tabLeftToBrowser), true, 'Shift+Tab from the first button is the browser\'s');
+  assert.equal(await page.evaluate(() => Boolean(document.activeElement?.closest('#prizes'))), false);
   await noErrors(tab);
 });
 
