@@ -39,6 +39,9 @@ inline constexpr Colour White{255, 255, 255};
 inline constexpr Colour Black{0, 0, 0};
 inline constexpr Colour Cream{255, 251, 240};  // the main window
 inline constexpr Colour BoardGrey{128, 128, 128};
+// The board entries' grey where the player asks for more contrast (prefers-contrast: more in a
+// browser): the nearest darker grey under which their white text reaches 4.5:1.
+inline constexpr Colour BoardGreyMoreContrast{118, 118, 118};
 inline constexpr Colour Red{255, 0, 0};
 inline constexpr Colour Navy{0, 0, 128};
 inline constexpr Colour PanelFace{232, 232, 232};  // the About window's panel

@@ -33,5 +33,9 @@ void vb_listen();
 #ifdef VALIMBO_PAGE_TESTS
 void vb_test_hooks();  // page_test.js, in the page built for the tests alone
 #endif
-double vb_device_scale();
+// The viewport's width (0) and height (1) in CSS pixels, inside the screen's safe area, and (2) the
+// device pixels per CSS pixel.
+double vb_viewport(int what);
+// Scales the stage to this many CSS pixels per logical pixel, centred in the safe area.
+void vb_place_stage(double scale);
 }

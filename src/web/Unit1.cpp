@@ -1,11 +1,13 @@
 #include "Unit1.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "PageImports.h"
 #include "table/Checked.h"
 #include "table/Geometry.h"
+#include "table/Layouts.h"
 #include "table/Look.h"
 
 namespace valimbo::web {
@@ -54,30 +56,52 @@ std::string LabelCss(const table::LabelLook& look) {
            ";";
 }
 
-void AddPicture(int picture, const table::Box& box) {
+// The picture's shape, centred in the case's box (which a phone layout makes larger, for a thumb).
+void ShapePicture(const std::string& id, bool lying) {
+    const table::Size shape = lying ? table::LyingCase : table::StandingCase;
+    AddStyle(id + "Canvas",
+             "width:" + std::to_string(shape.width) + "px;height:" + std::to_string(shape.height) + "px;");
+}
+
+// Boxes are the layout's, given by Arrange.
+void AddPicture(int picture, bool lying) {
     const std::string id = PictureId(picture);
     AddElement("button", id, "Form1", picture + 1);
     SetAttribute(id, "type", "button");
     SetAttribute(id, "tabindex", "-1");
     SetAttribute(id, "data-case", "");
     SetHidden(id, true);
-    AddStyle(id, BoxCss(box));
     AddElement("canvas", id + "Canvas", id);
+    ShapePicture(id, lying);
 }
 
-void AddLabel(const std::string& id, const std::string& parent, const table::Box& box,
-              const table::LabelLook& look, int code = 0) {
+void AddLabel(const std::string& id, const std::string& parent, const table::LabelLook& look, int code = 0) {
     AddElement("div", id, parent, code);
-    AddStyle(id, BoxCss(box) + LabelCss(look));
+    AddStyle(id, LabelCss(look));
     SetText(id, table::LayoutCaption);
     SetHidden(id, true);
 }
 
 // The prize board's entries lie in the list's own box, which holds them all.
-table::Box PrizeListBox() {
-    const table::Box first = table::BoardEntryBox(1);
-    const table::Box last = table::BoardEntryBox(CaseCount);
-    return {first.left, first.top, last.left + last.width - first.left, last.top + last.height - first.top};
+table::Box PrizeListBox(table::Layout layout) {
+    table::Box all = table::BoardEntryBox(layout, 1);
+    int right = all.left + all.width, bottom = all.top + all.height;
+    for (int k = 2; k <= CaseCount; ++k) {
+        const table::Box box = table::BoardEntryBox(layout, k);
+        all.left = std::min(all.left, box.left);
+        all.top = std::min(all.top, box.top);
+        right = std::max(right, box.left + box.width);
+        bottom = std::max(bottom, box.top + box.height);
+    }
+    return {all.left, all.top, right - all.left, bottom - all.top};
+}
+
+const char* LayoutName(table::Layout layout) {
+    switch (layout) {
+    case table::Layout::Upright: return "upright";
+    case table::Layout::Sideways: return "sideways";
+    default: return "design";
+    }
 }
 
 }  // namespace
@@ -89,15 +113,11 @@ TForm1::TForm1(Random& random, const table::Texts& texts) : texts_(texts), prese
 // Creation order is drawing order: where controls overlap, the later one is on top.
 void TForm1::CreateControls() {
     vb_title(texts_[table::Text::Caption].c_str(), texts_.Of() == table::Language::English ? "en" : "ru");
-    const std::string size = "width:" + std::to_string(table::MainWindowSize.width) +
-                             "px;height:" + std::to_string(table::MainWindowSize.height) + "px;";
-    AddStyle("stage", size);
-    AddStyle("Form1",
-             size + "background:" + ColourCss(table::Cream) + ";font:" + FontCss(table::WindowFont) + ";");
+    AddStyle("Form1", "background:" + ColourCss(table::Cream) + ";font:" + FontCss(table::WindowFont) + ";");
     SetAttribute("Form1", "aria-label", texts_[table::Text::WindowName]);
 
-    for (int slot = 1; slot <= CaseCount; ++slot) AddPicture(slot - 1, table::CaseBox(slot));
-    AddPicture(PlayerPicture, table::PlayerCaseBox(false));
+    for (int slot = 1; slot <= CaseCount; ++slot) AddPicture(slot - 1, table::LiesFlat(slot));
+    AddPicture(PlayerPicture, true);
     // A screen reader tells the player's own case from the others by this.
     AddElement("span", "plDescription", "Form1");
     web::SetText("plDescription", texts_[table::Text::PlayerCaseDescription]);
@@ -110,31 +130,19 @@ void TForm1::CreateControls() {
     }
 
     for (int slot = 1; slot <= CaseCount; ++slot)
-        AddLabel(Numbered(table::PrizeLabelNamePrefix, slot), "Form1", table::PrizeLabelBox(slot),
-                 table::PrizeLabelLook);
-    const table::Box list = PrizeListBox();
+        AddLabel(Numbered(table::PrizeLabelNamePrefix, slot), "Form1", table::PrizeLabelLook);
     AddElement("div", "prizes", "Form1");
     SetAttribute("prizes", "role", "listbox");
     SetAttribute("prizes", "aria-label", texts_[table::Text::PrizeListName]);
-    AddStyle("prizes", BoxCss(list));
     for (int k = 1; k <= CaseCount; ++k) {
-        table::Box box = table::BoardEntryBox(k);
-        box.left -= list.left;
-        box.top -= list.top;
         const std::string id = Numbered(table::BoardEntryNamePrefix, k);
-        AddLabel(id, "prizes", box, table::BoardEntryLook, Control::Entry + k);
+        AddLabel(id, "prizes", table::BoardEntryLook, Control::Entry + k);
         SetAttribute(id, "role", "option");
         SetAttribute(id, "tabindex", "-1");
         SetAttribute(id, "aria-selected", "false");
     }
     AddElement("div", table::PromptName, "Form1");
-    // The prompt sizes itself to its text, and takes at least the table's box: the browser's advances
-    // of the same font come out a pixel or two narrower than the desktop's.
-    const table::Box& prompt = table::PromptBox;
-    AddStyle(table::PromptName,
-             "left:" + std::to_string(prompt.left) + "px;top:" + std::to_string(prompt.top) +
-                 "px;min-width:" + std::to_string(prompt.width) +
-                 "px;height:" + std::to_string(prompt.height) + "px;" + LabelCss(table::PromptLook));
+    AddStyle(table::PromptName, LabelCss(table::PromptLook));
     web::SetText(table::PromptName, texts_[table::Text::PickPrompt]);
     SetHidden(table::PromptName, true);
 
@@ -143,17 +151,59 @@ void TForm1::CreateControls() {
         AddElement("button", row.name, "Form1", Control::Button + static_cast<int>(n) + 1);
         SetAttribute(row.name, "type", "button");
         web::SetText(row.name, texts_[row.caption]);
-        AddStyle(row.name, BoxCss(row.box));
     }
-    scale_ = vb_device_scale();
-    for (CasePicture& picture : pictures_) picture.Draw(scale_);
+    Rescale(vb_viewport(2));
+}
+
+// Every box of the layout: the board's and each control's.
+void TForm1::Arrange(table::Layout layout) {
+    layout_ = layout;
+    arranged_ = true;
+    const table::Size board = table::BoardSize(layout);
+    const std::string size =
+        "width:" + std::to_string(board.width) + "px;height:" + std::to_string(board.height) + "px;";
+    AddStyle("stage", size);
+    AddStyle("Form1", size);
+    SetAttribute("stage", "data-layout", LayoutName(layout));
+    for (int slot = 1; slot <= CaseCount; ++slot) {
+        AddStyle(PictureId(slot - 1), BoxCss(table::CaseBox(layout, slot)));
+        AddStyle(Numbered(table::PrizeLabelNamePrefix, slot), BoxCss(table::PrizeLabelBox(layout, slot)));
+    }
+    AddStyle(table::PlayerCaseName, BoxCss(table::PlayerCaseBox(layout, standingPlayer_)));
+    const table::Box list = PrizeListBox(layout);
+    AddStyle("prizes", BoxCss(list));
+    for (int k = 1; k <= CaseCount; ++k) {
+        table::Box box = table::BoardEntryBox(layout, k);
+        box.left -= list.left;
+        box.top -= list.top;
+        AddStyle(Numbered(table::BoardEntryNamePrefix, k), BoxCss(box));
+    }
+    // The prompt sizes itself to its text, and takes at least the table's box: the browser's advances
+    // of the same font come out a pixel or two narrower than the desktop's.
+    const table::Box prompt = table::PromptBoxIn(layout);
+    AddStyle(table::PromptName, "left:" + std::to_string(prompt.left) +
+                                    "px;top:" + std::to_string(prompt.top) +
+                                    "px;min-width:" + std::to_string(prompt.width) +
+                                    "px;height:" + std::to_string(prompt.height) + "px;");
+    for (std::size_t n = 0; n < table::Buttons.size(); ++n)
+        AddStyle(table::Buttons[n].name, BoxCss(table::ButtonBox(layout, static_cast<int>(n))));
+    const std::string question = "height:" + std::to_string(table::QuestionButtonHeight(layout)) + "px;";
+    for (const char* id : {"MessageBoxYes", "MessageBoxNo", "MessageBoxOk"}) AddStyle(id, question);
+    AddStyle("MessageBox", "max-width:" + std::to_string(std::min(520, board.width - 8)) + "px;");
 }
 
 void TForm1::FormCreate() {
     presenter_.Start();
 }
 
-void TForm1::Rescale(double scale) {
+// The layout for the viewport as it is now, the board scaled to fill it, and the pictures drawn
+// anew where that changed the device pixels they take.
+void TForm1::Rescale(double ratio) {
+    const table::LayoutChoice choice = table::ChooseLayout(vb_viewport(0), vb_viewport(1));
+    if (!arranged_ || choice.layout != layout_) Arrange(choice.layout);
+    vb_place_stage(choice.scale);
+    const double scale = choice.scale * (ratio > 0 ? ratio : 1);
+    if (scale == scale_) return;
     scale_ = scale;
     for (CasePicture& picture : pictures_) picture.Draw(scale_);
     if (about_) about_->Rescale(scale_);
@@ -201,6 +251,7 @@ bool TForm1::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
         return true;
     }
     if (!down) return true;
+    if (key == Key::Tab && LeavesPage(control, shift)) return false;
     std::optional<play::Navigation> step;
     switch (key) {
     case Key::Tab: step = shift ? play::Navigation::Backtab : play::Navigation::Tab; break;
@@ -216,7 +267,26 @@ bool TForm1::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
     return true;
 }
 
+// Tab on from the last stop (the prize list), and Shift+Tab back from the first shown button, go on
+// to the browser's own controls, as on any page: the browser moves the focus on from the last shown
+// button, the last of the page's Tab stops, and back from the first.
+bool TForm1::LeavesPage(int control, bool back) {
+    const play::Control from = ControlOf(control);
+    int first = -1, last = -1;
+    for (int n = 0; n < static_cast<int>(buttonShown_.size()); ++n) {
+        if (!buttonShown_[static_cast<std::size_t>(n)]) continue;
+        if (first < 0) first = n;
+        last = n;
+    }
+    if (back) return from.kind == play::Control::Kind::Button && from.index == first;
+    if (from.kind != play::Control::Kind::Entry || last < 0) return false;
+    web::Focus(table::Buttons[static_cast<std::size_t>(last)].name);
+    return true;
+}
+
 void TForm1::SetShown(play::Control control, bool shown) {
+    if (control.kind == play::Control::Kind::Button)
+        buttonShown_[static_cast<std::size_t>(control.index)] = shown;
     SetHidden(IdOf(control), !shown);
 }
 
@@ -232,7 +302,9 @@ void TForm1::PaintFace(int slot, int number) {
 
 void TForm1::CopyToPlayer(int slot) {
     pictures_[PlayerPicture].CopyFrom(pictures_[static_cast<std::size_t>(slot - 1)]);
-    AddStyle(table::PlayerCaseName, BoxCss(table::PlayerCaseBox(!table::LiesFlat(slot))));
+    standingPlayer_ = !table::LiesFlat(slot);
+    AddStyle(table::PlayerCaseName, BoxCss(table::PlayerCaseBox(layout_, standingPlayer_)));
+    ShapePicture(table::PlayerCaseName, !standingPlayer_);
     SetAttribute(table::PlayerCaseName, "aria-label",
                  std::to_string(presenter_.Faces()[static_cast<std::size_t>(slot - 1)]));
 }

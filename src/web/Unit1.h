@@ -15,6 +15,7 @@
 #include "core/Random.h"
 #include "play/Presenter.h"
 #include "play/Screen.h"
+#include "table/Layouts.h"
 #include "table/Texts.h"
 
 namespace valimbo::web {
@@ -39,8 +40,9 @@ public:
     bool KeyOn(int control, Key key, bool down, bool repeat, bool shift);
     void FocusIn(int control);
     void Answer(bool yes) { presenter_.Answer(yes); }
-    // Device pixels per logical pixel changed: the pictures are drawn anew for them.
-    void Rescale(double scale);
+    // The viewport or its device pixels per CSS pixel (ratio) changed: the board takes the layout for
+    // the viewport, and the pictures are drawn anew at the device's pixels.
+    void Rescale(double ratio);
 
     void SetShown(play::Control control, bool shown) override;
     void SetText(play::Control control, const std::string& text) override;
@@ -54,12 +56,18 @@ public:
 
 private:
     void CreateControls();
+    void Arrange(table::Layout layout);
+    bool LeavesPage(int control, bool back);
 
     const table::Texts& texts_;
     std::vector<CasePicture> pictures_;  // slots 1..22, then the player's case
-    double scale_ = 1;
-    int selectedEntry_ = 0;  // the entry marked as the list's selected one, 1..22
-    int pressed_ = 0;        // the control a Space or Enter went down on, acted on when it comes up
+    table::Layout layout_ = table::Layout::Design;
+    bool arranged_ = false;
+    std::array<bool, table::Buttons.size()> buttonShown_{true, true, true};
+    bool standingPlayer_ = false;  // the player's case has the shape of a standing case
+    double scale_ = 0;             // device pixels per logical pixel
+    int selectedEntry_ = 0;        // the entry marked as the list's selected one, 1..22
+    int pressed_ = 0;              // the control a Space or Enter went down on, acted on when it comes up
     Key pressedKey_ = Key::None;
     std::unique_ptr<TForm2> about_;
     play::Presenter presenter_;

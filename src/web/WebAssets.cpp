@@ -84,6 +84,7 @@ std::string PageWords() {
 std::string PageFacts() {
     return "{\"BEVEL_HIGHLIGHT\": " + Json(Css(valimbo::table::BevelHighlight)) +
            ", \"BEVEL_SHADOW\": " + Json(Css(valimbo::table::BevelShadow)) +
+           ", \"BOARD_GREY_MORE_CONTRAST\": " + Json(Css(valimbo::table::BoardGreyMoreContrast)) +
            ", \"PAGE_WORDS\": " + Json(PageWords()) + "}\n";
 }
 

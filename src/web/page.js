@@ -3,21 +3,22 @@
 // C++. Every rule of the game and of the keyboard lives in C++; this file only carries.
 mergeInto(LibraryManager.library, {
   $VB: {
+    byKeys: false,  // the player's last input was a key, not a pointer
     // An element by its id, or by a selector where ids repeat in two windows ("#Form2 #Label1").
     byId: function(id) {
       var text = UTF8ToString(id);
       return text.charAt(0) == '#' ? document.querySelector(text) : document.getElementById(text);
     },
-    // The stage holds the windows at their logical size, scaled as a whole to fit the viewport; gives
-    // the device pixels per logical pixel.
-    layout: function() {
-      var stage = document.getElementById('stage');
-      var fit = Math.min(innerWidth / stage.offsetWidth, innerHeight / stage.offsetHeight);
-      stage.style.transform = 'translate(' + (innerWidth - stage.offsetWidth * fit) / 2 + 'px,' +
-          (innerHeight - stage.offsetHeight * fit) / 2 + 'px) scale(' + fit + ')';
-      return fit * (devicePixelRatio || 1);
+    // The screen's safe area (inside a notch, rounded corners, a home bar), from the style sheet's
+    // env(safe-area-inset-*), in CSS pixels: [top, right, bottom, left] as inset from the viewport.
+    insets: function() {
+      var style = getComputedStyle(document.documentElement);
+      return ['top', 'right', 'bottom', 'left'].map(function(side) {
+        return parseFloat(style.getPropertyValue('--safe-' + side)) || 0;
+      });
     },
-    rescale: function() { _vb_rescale(VB.layout()); },
+    // The board takes the layout for the viewport and its device pixels (C++ chooses).
+    rescale: function() { _vb_rescale(devicePixelRatio || 1); },
     codeOf: function(node) {
       var control = node && node.closest ? node.closest('[data-c]') : null;
       return control ? +control.dataset.c : 0;
@@ -53,7 +54,8 @@ mergeInto(LibraryManager.library, {
   vb_hidden__deps: ['$VB'],
   vb_hidden: function(id, hidden) { VB.byId(id).hidden = !!hidden; },
   vb_focus__deps: ['$VB'],
-  vb_focus: function(id) { VB.byId(id).focus({preventScroll: true}); },
+  // Marked as focused only where the player is at the keys (focusVisible where a browser knows it).
+  vb_focus: function(id) { VB.byId(id).focus({preventScroll: true, focusVisible: VB.byKeys}); },
   vb_title: function(title, lang) {
     document.title = UTF8ToString(title);
     document.documentElement.lang = UTF8ToString(lang);
@@ -153,13 +155,13 @@ mergeInto(LibraryManager.library, {
     ok.hidden = kind == 0;
     _vb_inert(1);
     box.hidden = false;
-    buttons[0].focus();
+    buttons[0].focus({focusVisible: VB.byKeys});
     var finish = function(answer) {
       box.hidden = true;
       box.removeEventListener('keydown', keys);
       buttons.forEach(function(b) { b.onclick = null; });
       _vb_inert(0);
-      if (before && before.focus && !before.closest('[hidden]')) before.focus({preventScroll: true});
+      if (before && before.focus && !before.closest('[hidden]')) before.focus({preventScroll: true, focusVisible: VB.byKeys});
       _vb_answer(answer);
     };
     var keys = function(event) {
@@ -215,6 +217,8 @@ mergeInto(LibraryManager.library, {
           event.preventDefault();
       };
     };
+    document.addEventListener('keydown', function() { VB.byKeys = true; }, true);
+    document.addEventListener('pointerdown', function() { VB.byKeys = false; }, true);
     document.addEventListener('keydown', key(1));
     document.addEventListener('keyup', key(0));
     // Where the focus is, told to C++ as it moves: to a control (0 for one that is none of the board's),
@@ -232,11 +236,23 @@ mergeInto(LibraryManager.library, {
     };
     document.addEventListener('mousedown', keepFocus, true);
     document.addEventListener('pointerdown', keepFocus, true);
-    // A long press on a case opens no menu.
+    // A long press (or a right click) on the board opens no menu; on the About window's links it does.
     stage.addEventListener('contextmenu', function(event) {
-      if (event.target.closest('[data-case]')) event.preventDefault();
+      if (event.target.closest('#Form1')) event.preventDefault();
     });
   },
-  vb_device_scale__deps: ['$VB'],
-  vb_device_scale: function() { return VB.layout(); },
+  vb_viewport__deps: ['$VB'],
+  vb_viewport: function(what) {
+    var inset = VB.insets();
+    return what == 0 ? innerWidth - inset[1] - inset[3] : what == 1 ? innerHeight - inset[0] - inset[2]
+         : devicePixelRatio || 1;
+  },
+  // The stage holds the windows at their logical size, scaled as a whole and centred in the safe area.
+  vb_place_stage__deps: ['$VB'],
+  vb_place_stage: function(scale) {
+    var stage = document.getElementById('stage'), inset = VB.insets();
+    var width = innerWidth - inset[1] - inset[3], height = innerHeight - inset[0] - inset[2];
+    stage.style.transform = 'translate(' + (inset[3] + (width - stage.offsetWidth * scale) / 2) + 'px,' +
+        (inset[0] + (height - stage.offsetHeight * scale) / 2) + 'px) scale(' + scale + ')';
+  },
 });

@@ -28,8 +28,9 @@ function assertFreshDeal(board) {
 
 // Plays one whole game on a fresh deal: picks `pick`, opens the others in slot order declining every
 // offer, answers the exchange with `exchange`, and ends it on the player's case. `act` is the hand
-// that presses a control by its id.
-async function wholeGame(page, act, pick, exchange) {
+// that presses a control by its id; design: the board is in the window's own layout, whose boxes it
+// checks (the phone layouts' are the layout test's).
+async function wholeGame(page, act, pick, exchange, design = true) {
   let board = await read(page);
   assertFreshDeal(board);
   const face = faceOf(board, pick);
@@ -37,7 +38,7 @@ async function wholeGame(page, act, pick, exchange) {
   board = await read(page);
   assert.equal(board.cases[pick - 1], null, 'the picked case leaves its place');
   assert.equal(board.player?.name, String(face), "the player's case shows the picked case's number");
-  assertBox(board.player.box, pick <= 11 ? golden.playerCaseLying : golden.playerCaseStanding, 'pl');
+  if (design) assertBox(board.player.box, pick <= 11 ? golden.playerCaseLying : golden.playerCaseStanding, 'pl');
   assert.equal(board.prompt, null, 'the prompt goes with the pick');
   assert.equal(board.announced, words.spokenPick(face));
 
@@ -67,7 +68,7 @@ async function wholeGame(page, act, pick, exchange) {
     assert.equal(board.state.OpenedCount, opened + 1, `case ${slot} opened`);
     assert.equal(board.cases[slot - 1], null);
     assert.equal(board.labels[slot - 1]?.text, words.prizes[shownPrize - 1], `the prize of case ${slot}`);
-    assertBox(board.labels[slot - 1].box, golden.prizeLabels[slot - 1], `Label${slot}`);
+    if (design) assertBox(board.labels[slot - 1].box, golden.prizeLabels[slot - 1], `Label${slot}`);
     assert.equal(board.entries[shownPrize - 1], null, 'the prize leaves the board');
   }
   const left = board.entries.filter((e) => e !== null);
@@ -82,15 +83,22 @@ async function wholeGame(page, act, pick, exchange) {
   return board;
 }
 
-for (const [hand, act, touch] of [['mouse', click, false], ['touch', tap, true]]) {
+// [hand, act, tab, layout]: an upright phone is Chromium's real phone viewport (Firefox's tab of its size).
+const hands = [
+  ['mouse', click, {}, 'design'],
+  ['touch', tap, { touch: true }, 'design'],
+  ['touch on an upright phone', tap, { width: 360, height: 740, ratio: 3, mobile: true }, 'upright'],
+];
+for (const [hand, act, size, layout] of hands) {
   test(`whole games by ${hand}: the exchange taken and refused on one deal`, async () => {
     for (const exchange of [true, false]) {
-      const tab = await s.tab({ touch });
+      const tab = await s.tab(size);
       const start = await page_.open(tab.page, s.origin, `?seed=${seed}&test=1`);
+      assert.equal(start.layout, layout);
       // The last case opened is the highest slot but the pick: with slot 12 picked, slot 22.
       const last = 22;
       const lastFace = faceOf(start, last);
-      const end = await wholeGame(tab.page, act, 12, exchange);
+      const end = await wholeGame(tab.page, act, 12, exchange, layout === 'design');
       const heldFace = exchange ? lastFace : faceOf(start, 12);
       assert.equal(end.player.name, String(heldFace), "the player's case after the exchange question");
       await noErrors(tab);

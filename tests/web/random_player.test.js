@@ -116,7 +116,10 @@ function pageViolation(before, after, what) {
   if (ended(after)) {
     const [newGame, ...others] = after.buttons;
     if (newGame?.text !== 'New game' || others.some(Boolean)) return 'after Exit the way back is not "New game" alone';
-    if (after.focused !== 'Button1') return `after Exit the focus is on "${after.focused}"`;
+    // Shift+Tab from the one button left goes on to the browser's controls; the focus stays out of the
+    // page until Tab or a press brings it back.
+    const out = after.focused === '' && (what === 'Shift+Tab after Exit' || before.focused === '');
+    if (after.focused !== 'Button1' && !out) return `after Exit the focus is on "${after.focused}"`;
     return '';
   }
   if (after.dialog) {

@@ -9,7 +9,7 @@ function readPage() {
   const byId = (id) => [...document.querySelectorAll(`#${id}`)].find((e) => !e.parentElement?.closest('#Form2')) ?? null;
   const form = byId('Form1');
   const formRect = form?.getBoundingClientRect() ?? { left: 0, top: 0, width: 577 };
-  const scale = formRect.width / 577;
+  const scale = formRect.width / (form?.offsetWidth || 577);
   const shown = (el) => Boolean(el) && !el.hidden && el.checkVisibility({ visibilityProperty: true });
   const name = (el) => {
     const labelledBy = el.getAttribute('aria-labelledby');
@@ -28,6 +28,7 @@ function readPage() {
   const test = window.valimboTest;
   return {
     scale,
+    layout: document.getElementById('stage')?.dataset.layout ?? '',
     ratio: window.devicePixelRatio,
     cases: numbered('Image'),
     labels: numbered('Label'),

@@ -61,8 +61,10 @@ export async function launch({ debuggingPort = false } = {}) {
 }
 
 // A new tab of the size given, at this device pixel ratio, that keeps what the page reported as an
-// error: console errors, uncaught exceptions and failed requests.
-export async function openTab(browser, { width = 800, height = 700, ratio = 1, touch = false } = {}) {
+// error: console errors, uncaught exceptions and failed requests. mobile: Chromium's phone viewport,
+// which honours the page's viewport tag and widens to content wider than the screen (Firefox's
+// desktop build has none: there the tab is only sized and touched).
+export async function openTab(browser, { width = 800, height = 700, ratio = 1, touch = false, mobile = false } = {}) {
   const page = await browser.newPage();
   const errors = [];
   page.on('console', (message) => {
@@ -71,16 +73,25 @@ export async function openTab(browser, { width = 800, height = 700, ratio = 1, t
   page.on('pageerror', (error) => errors.push(`exception: ${error.message}`));
   page.on('requestfailed', (request) => errors.push(`request failed: ${request.url()}`));
   if (browserName === 'firefox') {
-    await sizeFirefoxTab(browser, page, { width, height, ratio, touch });
+    await sizeFirefoxTab(browser, page, { width, height, ratio, touch: touch || mobile });
     // puppeteer-core 24's BiDi keyboard knows the space bar by its character alone, not by its name.
     for (const method of ['down', 'up', 'press']) {
       const send = page.keyboard[method].bind(page.keyboard);
       page.keyboard[method] = (key, options) => send(key === 'Space' ? ' ' : key, options);
     }
   } else {
-    await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: false });
+    await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch || mobile, isMobile: mobile });
   }
   return { page, errors };
+}
+
+// The tab resized as a phone turned: the same pixel ratio and touch, the new size.
+export async function resizeTab(page, { width, height, ratio = 1, touch = false, mobile = false }) {
+  if (browserName === 'firefox') {
+    await page.mainFrame().browsingContext.setViewport({ viewport: { width, height }, devicePixelRatio: ratio });
+  } else {
+    await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch || mobile, isMobile: mobile });
+  }
 }
 
 // puppeteer-core's setViewport sends Firefox a screen orientation with the size, a command that

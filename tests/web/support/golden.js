@@ -37,6 +37,7 @@ export const playerCaseLying = table.PLAYER_CASE_LYING;
 export const playerCaseStanding = table.PLAYER_CASE_STANDING;
 export const prompt = table.PROMPT;
 export const cream = table.CREAM;
+export const boardGrey = table.BOARD_GREY;
 // The About panel's bevels: the raised edge's top-left and the lowered edge's bottom-right in the highlight.
 export const bevel = { highlight: table.BEVEL_HIGHLIGHT, shadow: table.BEVEL_SHADOW };
 
