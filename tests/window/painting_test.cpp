@@ -1,9 +1,7 @@
-// What the main window draws: the face numbers painted into the cases, the see-through key colour,
-// the labels' boxes, and crisp cases on a scaled screen.
-#include <QFontMetrics>
+// What the main window draws: the face numbers travelling with the player's copy, the see-through key
+// colour, the labels' boxes, and crisp cases on a scaled screen.
 #include <QPixmap>
 
-#include "platform/FromTable.h"
 #include "support/FormFixture.h"
 #include "support/GoldenQt.h"
 
@@ -12,65 +10,10 @@ namespace {
 
 const QColor Cream = golden::Q(golden::Cream);
 
-bool Dark(const QColor& colour) {
-    return colour.value() < 128;
-}
-
 using FaceNumbers = FormFixture;
 
-// Painted over a plain green picture, the number may change only the white square and its own
-// opaque cell: x = centre - (width div 2), the width taken from the font.
-TEST_F(FaceNumbers, ArePaintedCentredOnTheFaceOverAWhiteSquare) {
-    struct Face {
-        int slot;
-        int number;
-    };
-    const QColor green(0, 128, 0);
-    const QColor key = golden::Q(golden::KeyMagenta);
-    const golden::Font f = golden::FaceFont;
-    const QFontMetrics metrics(valimbo::ui::ToQt(valimbo::table::Font{f.family, f.pixelSize, f.bold}));
-    for (const Face face :
-         {Face{1, 7}, Face{1, 22}, Face{11, 1}, Face{11, 18}, Face{12, 7}, Face{12, 22}, Face{22, 11}}) {
-        SCOPED_TRACE(::testing::Message() << "slot " << face.slot << ", number " << face.number);
-        ui::TImage& image = Image(face.slot);
-        QImage plain(image.Picture().size(), QImage::Format_RGB32);
-        plain.fill(green);
-        plain.setPixelColor(0, plain.height() - 1, key);
-        image.SetPicture(plain);
-
-        form.PaintFace(face.slot, face.number);
-
-        const bool horizontal = face.slot <= 11;
-        const int width = metrics.horizontalAdvance(QString::number(face.number));
-        const int middle = horizontal ? golden::LyingFaceMiddle : golden::StandingFaceMiddle;
-        const QRect cell(middle - width / 2, horizontal ? golden::LyingFaceTop : golden::StandingFaceTop,
-                         width, metrics.height());
-        const QRect square = golden::Rect(golden::FaceSquare);
-        const QImage painted = image.Picture();
-        QRect ink;
-        int changedOutside = 0;
-        int unpaintedInside = 0;
-        for (int y = 0; y < painted.height(); ++y) {
-            for (int x = 0; x < painted.width(); ++x) {
-                const QColor colour = painted.pixelColor(x, y);
-                if (!square.contains(x, y) && !cell.contains(x, y)) {
-                    changedOutside += colour != plain.pixelColor(x, y);
-                    continue;
-                }
-                unpaintedInside += colour == green;
-                if (Dark(colour)) ink |= QRect(x, y, 1, 1);
-            }
-        }
-        EXPECT_EQ(changedOutside, 0);
-        EXPECT_EQ(unpaintedInside, 0);
-        EXPECT_TRUE(cell.contains(ink))
-            << "ink " << ink.x() << ',' << ink.y() << ' ' << ink.width() << 'x' << ink.height();
-        EXPECT_NEAR((ink.left() + ink.right() + 1) / 2.0, horizontal ? 23 : 16, 1.5);
-        EXPECT_EQ(ink.bottom(), cell.top() + metrics.ascent() - 1) << "digits stand on the baseline";
-        EXPECT_EQ(painted.pixelColor(0, painted.height() - 1), key);
-    }
-}
-
+// Where and how a number is painted is checked on screens of every scale, 1x among them, in
+// tests/scale.
 TEST_F(FaceNumbers, TravelWithTheCopyThatThePlayersCaseTakes) {
     Click(Image(14));
     const QImage picked = Image(14).Picture();
