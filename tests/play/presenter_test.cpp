@@ -20,6 +20,8 @@ namespace {
 
 using test::DrawsFor;
 using test::Plain;
+using test::Reversed;
+using test::Scattered;
 using Batches = std::vector<std::vector<std::string>>;
 
 std::string Filled(const char* text, const std::string& first, const std::string& second = "") {
@@ -47,7 +49,9 @@ class RecordingScreen final : public Screen {
 public:
     void SetShown(Control control, bool shown) override { shown_[Name(control)] = shown; }
     void SetText(Control, const std::string&) override {}
-    void PaintFace(int, int) override {}
+    void PaintFace(int slot, const std::vector<int>& shown) override { painted[slot] = shown; }
+    // Digits of one width, as most fonts' are.
+    int FaceWidth(int number) const override { return 7 * static_cast<int>(std::to_string(number).size()); }
     void CopyToPlayer(int slot) override { copied = slot; }
     void Focus(Control control) override { focused = Name(control); }
     void Announce(const std::string& text, bool fresh) override {
@@ -70,6 +74,7 @@ public:
     }
 
     Batches heard;
+    std::map<int, std::vector<int>> painted;  // by slot, the numbers shown as last painted
     std::vector<std::string> asked;
     Question open = Question::None;
     std::string focused;
@@ -416,6 +421,32 @@ TEST_F(PresenterTest, TheFocusOnTheOwnCaseAtTheEndGoesToTheNewDeal) {
     EXPECT_TRUE(presenter.State().ChoosingCase);
     const table::BoardNow dealt{.shown = [](int picture) { return picture != table::PlayerPicture; }};
     EXPECT_EQ(screen.focused, "Image" + std::to_string(table::NearestShown(dealt, table::PlayerPicture) + 1));
+}
+
+// Each deal paints every face over what it showed: with digits of one width, a number covers the
+// earlier ones of no more digits, and of a longer one slivers stay beside the square. Three deals paint 23 -
+// n, then n, then 5n mod 23 on slot n; the player's case then shows what its case showed.
+TEST_F(PresenterTest, AFaceShowsTheNumbersPaintedOnItThatAreNotCovered) {
+    random.Append(DrawsFor(Reversed));
+    presenter.Press(Button(0));
+    random.Append(DrawsFor(Scattered));
+    presenter.Press(Button(0));
+    const std::map<int, std::vector<int>> shown{
+        {1, {22, 5}},   // 22, 1, 5
+        {2, {10}},      // 21, 2, 10
+        {9, {22}},      // 14, 9, 22
+        {12, {14}},     // 11, 12, 14
+        {15, {15, 6}},  // 8, 15, 6
+        {20, {20, 8}},  // 3, 20, 8
+        {22, {18}},     // 1, 22, 18
+    };
+    for (const auto& [slot, faces] : shown) {
+        EXPECT_EQ(screen.painted[slot], faces) << "slot " << slot;
+        EXPECT_EQ(presenter.FacesShown(slot - 1), faces) << "slot " << slot;
+    }
+    presenter.Press(Picture(0));
+    EXPECT_EQ(screen.copied, 1);
+    EXPECT_EQ(presenter.FacesShown(table::PlayerPicture), shown.at(1));
 }
 
 // A resumed game is drawn without a word, its question asked again.

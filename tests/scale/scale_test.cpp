@@ -274,7 +274,7 @@ TEST_F(FacesOnScreen, FollowTheRuleAtTheScreensPixels) {
         plain.setPixel(0, plain.height() - 1, golden::Q(key).rgb());
         image.SetPicture(plain);
 
-        form.PaintFace(face.slot, face.number);
+        form.PaintFace(face.slot, {face.number});
 
         const bool horizontal = face.slot <= 11;
         const int width = metrics.horizontalAdvance(QString::number(face.number));
@@ -343,7 +343,7 @@ TEST_F(ScaledBoard, ThePlayersCaseCarriesThePickAtTheScreensPixels) {
     const QImage picked = Image(3).PictureAt(scale);
     EXPECT_EQ(Pl().PictureAt(scale), picked);
     EXPECT_EQ(Differing(Screen(), Under(Pl()), picked), 0);
-    form.PaintFace(3, Image(3).text().toInt() % 22 + 1);
+    form.PaintFace(3, {Image(3).text().toInt() % 22 + 1});
     EXPECT_NE(Image(3).PictureAt(scale), picked);
     EXPECT_EQ(Pl().PictureAt(scale), picked) << "the player's case holds a copy of its own";
 
@@ -417,10 +417,10 @@ TEST(ScreenChange, RepaintsTheCasesAtTheNewScale) {
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, CasePicture(form, 12).geometry().center());
     ASSERT_TRUE(pl.isVisible());
     const int own = pl.text().toInt();
-    // Two numbers on one case: the first one's slivers stay at 1x.
-    const int number = own % 22 + 1;
-    form.PaintFace(2, 8);
-    form.PaintFace(2, number);
+    // Two numbers on one case, as the presenter gives them: the first one's slivers stay.
+    const std::vector<int> faces{18, 5};
+    form.PaintFace(2, {faces.front()});
+    form.PaintFace(2, faces);
     const QImage before = image.Picture();
 
     form.move((*dense)->geometry().topLeft() + golden::TopLeft(golden::MainWindow));
@@ -434,15 +434,17 @@ TEST(ScreenChange, RepaintsTheCasesAtTheNewScale) {
     const QImage grabbed = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(Differing(grabbed, Scaled(pl.geometry(), 2), pl.PictureAt(2)), 0);
 
-    // Each shows the number it had, as a fresh case at 2x with that number alone shows it.
-    const auto freshWith = [](int slot, int face) {
+    // Each shows what it showed at 1x, as a fresh case at 2x painted with those numbers shows it: the
+    // earlier number's slivers too, as they stay in the 1x bitmap.
+    const auto freshWith = [](int slot, const std::vector<int>& faces) {
         TwisterRandom other(1);
         TForm1 fresh(other, valimbo::test::Russian());
-        fresh.PaintFace(slot, face);
+        fresh.PaintFace(slot, faces);
         return CasePicture(fresh, slot).PictureAt(2);
     };
-    EXPECT_EQ(image.PictureAt(2), freshWith(2, number));
-    EXPECT_EQ(pl.PictureAt(2), freshWith(12, own));
+    EXPECT_EQ(image.PictureAt(2), freshWith(2, faces));
+    EXPECT_NE(image.PictureAt(2), freshWith(2, {faces.back()})) << "the earlier number's slivers are gone";
+    EXPECT_EQ(pl.PictureAt(2), freshWith(12, {own}));
 }
 
 }  // namespace

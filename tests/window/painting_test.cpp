@@ -1,9 +1,19 @@
 // What the main window draws: the face numbers travelling with the player's copy, the see-through key
 // colour, the labels' boxes, and crisp cases on a scaled screen.
+#include <QFontMetrics>
 #include <QPixmap>
+#include <QRegion>
+#include <array>
+#include <vector>
 
+#include "CasePictures.h"
+#include "core/Random.h"
+#include "platform/FromTable.h"
 #include "support/FormFixture.h"
 #include "support/GoldenQt.h"
+#include "support/Language.h"
+#include "support/MainWindowControls.h"
+#include "table/Look.h"
 
 namespace valimbo::test {
 namespace {
@@ -12,13 +22,52 @@ const QColor Cream = golden::Q(golden::Cream);
 
 using FaceNumbers = FormFixture;
 
-// Where and how a number is painted is checked on screens of every scale, 1x among them, in
-// tests/scale.
+// The numbers that the presenter says a face shows are those whose remains show: deal after deal, each
+// case's bitmap is, over the white square and the cells of every number painted on it, what a fresh
+// case with only those numbers painted shows. (A glyph's ink that strays a pixel past its cell is left
+// out: a picture drawn afresh keeps only what lies in the cells.) Where and how a number is painted is
+// checked on screens of every scale, 1x among them, in tests/scale.
+TEST(FacesShown, AreThoseWhoseRemainsShowDealAfterDeal) {
+    TwisterRandom random(20261226);
+    TForm1 form(random, Russian());
+    std::array<QRegion, CaseCount> painted;
+    for (QRegion& region : painted) region = golden::Rect(golden::FaceSquare);
+    int sliversKept = 0;
+    for (int deal = 1; deal <= 30; ++deal) {
+        for (int slot = 1; slot <= CaseCount; ++slot) {
+            SCOPED_TRACE(::testing::Message() << "deal " << deal << ", slot " << slot);
+            const bool lying = slot <= 11;
+            const std::vector<int>& shown = form.FacesShown(slot - 1);
+            const int width = ui::FaceNumberWidth(shown.back());
+            const int middle = lying ? golden::LyingFaceMiddle : golden::StandingFaceMiddle;
+            QRegion& region = painted[static_cast<std::size_t>(slot - 1)];
+            region += QRect(middle - width / 2, lying ? golden::LyingFaceTop : golden::StandingFaceTop, width,
+                            QFontMetrics(ui::ToQt(table::FaceFont)).height());
+            sliversKept += shown.size() > 1;
+            ui::TImage fresh(nullptr);
+            fresh.SetPicture(ui::CaseBitmap(lying ? art::CaseKind::kHorizontal : art::CaseKind::kVertical));
+            for (std::size_t n = 1; n <= shown.size(); ++n)
+                ui::PaintFaceNumbers(fresh, lying, std::vector<int>(shown.begin(), shown.begin() + n));
+            const QImage case_ = CasePicture(form, slot).Picture();
+            int differing = 0;
+            for (const QRect& rect : region) {
+                for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                    for (int x = rect.left(); x <= rect.right(); ++x)
+                        differing += fresh.Picture().pixel(x, y) != case_.pixel(x, y);
+                }
+            }
+            ASSERT_EQ(differing, 0);
+        }
+        Button(form, 1).click();
+    }
+    EXPECT_GT(sliversKept, 0) << "no earlier number left slivers";
+}
+
 TEST_F(FaceNumbers, TravelWithTheCopyThatThePlayersCaseTakes) {
     Click(Image(14));
     const QImage picked = Image(14).Picture();
     EXPECT_EQ(Pl().Picture(), picked);
-    form.PaintFace(14, 3);
+    form.PaintFace(14, {3});
     EXPECT_NE(Image(14).Picture(), picked);
     EXPECT_EQ(Pl().Picture(), picked) << "the player's case holds a copy of its own";
 }
