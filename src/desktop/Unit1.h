@@ -51,7 +51,7 @@ public:
     bool Close() override;
 
 protected:
-    // Tab and Shift+Tab walk the three buttons, the board and the prize board, one stop each.
+    // Tab and Shift+Tab from a button or the board go to the presenter, which says where the focus goes.
     bool focusNextPrevChild(bool next) override;
 
 private:
