@@ -269,14 +269,17 @@ void Presenter::PaintFaceNumber(int slot, int number) {
         const int left = table::FaceTextPlace(lying, width).x;
         return std::pair{left, left + width};
     };
-    const auto [left, right] = cell(number);
-    const int from = std::min(table::FaceSquare.left, left);
-    const int to = std::max(table::FaceSquare.left + table::FaceSquare.width, right);
     std::vector<int>& shown = shown_[At(slot - 1)];
-    std::erase_if(shown, [&](int earlier) {
-        const auto [earlierLeft, earlierRight] = cell(earlier);
-        return earlierLeft >= from && earlierRight <= to;
-    });
+    // Measured only over earlier numbers: the first deal's faces take no measuring.
+    if (!shown.empty()) {
+        const auto [left, right] = cell(number);
+        const int from = std::min(table::FaceSquare.left, left);
+        const int to = std::max(table::FaceSquare.left + table::FaceSquare.width, right);
+        std::erase_if(shown, [&](int earlier) {
+            const auto [earlierLeft, earlierRight] = cell(earlier);
+            return earlierLeft >= from && earlierRight <= to;
+        });
+    }
     shown.push_back(number);
     faces_[At(slot - 1)] = number;
     screen_.PaintFace(slot, shown);
