@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
         const bool lying = table::LiesFlat(slot);
         TImage& image =
             AddPicture(window, ToQt(table::CaseBox(slot).TopLeft()), lying ? horizontal : vertical, true);
-        valimbo::ui::PaintFaceNumber(image, lying, slot);
+        valimbo::ui::PaintFaceNumbers(image, lying, {slot});
     }
     AddPicture(window, ToQt(table::PlayerCaseBox(false).TopLeft()), horizontal, false);
 

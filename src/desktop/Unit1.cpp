@@ -212,10 +212,14 @@ void TForm1::SetText(valimbo::play::Control control, const std::string& text) {
 
 // The number becomes part of the slot's own bitmap: a white square, then the number in an opaque
 // white cell, centred on the face. Nothing else of an earlier number is erased.
-void TForm1::PaintFace(int slot, int number) {
-    valimbo::ui::PaintFaceNumber(Image(slot), table::LiesFlat(slot), number);
+void TForm1::PaintFace(int slot, const std::vector<int>& shown) {
+    valimbo::ui::PaintFaceNumbers(Image(slot), table::LiesFlat(slot), shown);
     // Assistive technology reads the painted number as the case's name.
-    Image(slot).setText(QString::number(number));
+    Image(slot).setText(QString::number(shown.back()));
+}
+
+int TForm1::FaceWidth(int number) const {
+    return valimbo::ui::FaceNumberWidth(number);
 }
 
 void TForm1::CopyToPlayer(int slot) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Random.h"
 #include "play/Presenter.h"
@@ -33,10 +34,13 @@ public:
     // plays on from there, else why the text is no game, with the window as it was.
     std::string Saved() const { return presenter_.Saved(); }
     std::string Resume(std::string_view saved) { return presenter_.Resume(saved); }
+    // The numbers whose remains a picture's face shows, oldest first (0..21 the slots', 22 the player's).
+    const std::vector<int>& FacesShown(int picture) const { return presenter_.FacesShown(picture); }
 
     void SetShown(valimbo::play::Control control, bool shown) override;
     void SetText(valimbo::play::Control control, const std::string& text) override;
-    void PaintFace(int slot, int number) override;
+    void PaintFace(int slot, const std::vector<int>& shown) override;
+    int FaceWidth(int number) const override;
     void CopyToPlayer(int slot) override;
     void Focus(valimbo::play::Control control) override;
     void Announce(const std::string& text, bool fresh) override;
@@ -47,7 +51,7 @@ public:
     bool Close() override;
 
 protected:
-    // Tab and Shift+Tab walk the three buttons, the board and the prize board, one stop each.
+    // Tab and Shift+Tab from a button or the board go to the presenter, which says where the focus goes.
     bool focusNextPrevChild(bool next) override;
 
 private:

@@ -1,5 +1,8 @@
 #include "play/Presenter.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "table/Checked.h"
 #include "table/Geometry.h"
 
@@ -254,9 +257,32 @@ void Presenter::SetCaseTag(int slot, int tag) {
     tags_[At(slot - 1)] = tag;
 }
 
+// A number is painted over the earlier ones, and nothing else of them is erased: the white square and
+// the new number's opaque cell are all that is cleared. An earlier number whose cell lies within those,
+// across (every cell is of one height, within the square's), leaves nothing; of any other, slivers
+// stay. Those are the numbers a face shows, on a screen of any scale: a picture drawn afresh for a new
+// scale paints them all again, as the picture at 1x keeps them in its bitmap.
 void Presenter::PaintFaceNumber(int slot, int number) {
+    const bool lying = table::LiesFlat(slot);
+    const auto cell = [this, lying](int n) {
+        const int width = screen_.FaceWidth(n);
+        const int left = table::FaceTextPlace(lying, width).x;
+        return std::pair{left, left + width};
+    };
+    std::vector<int>& shown = shown_[At(slot - 1)];
+    // Measured only over earlier numbers: the first deal's faces take no measuring.
+    if (!shown.empty()) {
+        const auto [left, right] = cell(number);
+        const int from = std::min(table::FaceSquare.left, left);
+        const int to = std::max(table::FaceSquare.left + table::FaceSquare.width, right);
+        std::erase_if(shown, [&](int earlier) {
+            const auto [earlierLeft, earlierRight] = cell(earlier);
+            return earlierLeft >= from && earlierRight <= to;
+        });
+    }
+    shown.push_back(number);
     faces_[At(slot - 1)] = number;
-    screen_.PaintFace(slot, number);
+    screen_.PaintFace(slot, shown);
 }
 
 void Presenter::HidePrizeLabel(int slot) {
@@ -290,6 +316,7 @@ void Presenter::TakePlayerPicture(int tag) {
     for (int slot = 1; slot <= CaseCount; ++slot) {
         if (tags_[At(slot - 1)] != tag) continue;
         screen_.CopyToPlayer(slot);
+        shown_[At(PlayerPicture)] = shown_[At(slot - 1)];
         playerStanding_ = !table::LiesFlat(slot);
         playerFace_ = faces_[At(slot - 1)];
         // The pick, or the exchange answered Yes.

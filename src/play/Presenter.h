@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/BoardView.h"
 #include "core/Game.h"
@@ -42,6 +43,10 @@ public:
     const GameState& State() const { return game_.State(); }
     // The face number painted last on each slot's case.
     const std::array<int, CaseCount>& Faces() const { return faces_; }
+    // The numbers whose remains a picture's face shows (pictures numbered as Control's), oldest first.
+    const std::vector<int>& FacesShown(int picture) const {
+        return shown_.at(static_cast<std::size_t>(picture));
+    }
     std::string Saved() const { return game_.Saved(); }
     // The game taken back from a saved text, drawn anew without a word to the screen reader; "" or why
     // the text is no game, with everything as it was.
@@ -83,7 +88,8 @@ private:
     std::array<bool, CaseCount + 1> pictureShown_{};  // pictures 0..22
     std::array<int, CaseCount + 1> tags_{};
     std::array<int, CaseCount> faces_{};
-    std::array<bool, CaseCount + 1> entryShown_{};  // 1..22
+    std::array<std::vector<int>, CaseCount + 1> shown_;  // pictures 0..22
+    std::array<bool, CaseCount + 1> entryShown_{};       // 1..22
     std::array<bool, 3> buttonShown_{true, true, true};
     int playerFace_ = 0;
     bool playerStanding_ = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/GameState.h"
 
@@ -41,8 +42,12 @@ public:
     virtual void SetShown(Control control, bool shown) = 0;
     // The caption of a prize label or a board entry.
     virtual void SetText(Control control, const std::string& text) = 0;
-    // Paints the face number on slot's case picture over what was painted there before.
-    virtual void PaintFace(int slot, int number) = 0;
+    // Paints a face number on slot's case picture over what was painted there before. shown: the
+    // numbers whose remains the face shows now, oldest first, the one to paint now last; a picture
+    // drawn afresh (for a screen of another scale) paints them all, in that order.
+    virtual void PaintFace(int slot, const std::vector<int>& shown) = 0;
+    // The width in logical pixels of a face number's text, as the front end's face font draws it.
+    virtual int FaceWidth(int number) const = 0;
     // The player's case becomes a copy of slot's picture, its shape and its number.
     virtual void CopyToPlayer(int slot) = 0;
     virtual void Focus(Control control) = 0;

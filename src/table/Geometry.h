@@ -88,8 +88,8 @@ inline constexpr std::array<ButtonRow, 3> Buttons{{
     {"Button3", Text::ExitButton, {176, 544, 75, 25}, ButtonPress::Exit},
 }};
 
-// The face number (Part of every deal): a white square, then the number's text in its opaque cell,
-// centred across the face at a fixed top.
+// The face number, painted on every case at each deal: a white square, then the number's text in its
+// opaque cell, centred across the face at a fixed top.
 inline constexpr Box FaceSquare{10, 10, 18, 18};
 // The text's top-left for a text `width` pixels wide on a lying or a standing case.
 constexpr Point FaceTextPlace(bool lying, int width) {

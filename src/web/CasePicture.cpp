@@ -29,42 +29,29 @@ std::vector<std::uint8_t> Rgba(const art::Picture& picture) {
 
 }  // namespace
 
-void CasePicture::Draw(double scale) {
+void CasePicture::Draw(double scale, const std::vector<int>& numbers) {
     scale_ = std::max(1.0, scale);
     const art::Picture picture = art::DrawCase(kind_, scale_);
     const std::vector<std::uint8_t> rgba = Rgba(picture);
     vb_pixels(canvas_.c_str(), rgba.data(), picture.Width(), picture.Height());
-    for (const Number& number : numbers_) Paint(number);
+    for (const int number : numbers) PaintNumber(number);
 }
 
-void CasePicture::Paint(const Number& number) const {
+void CasePicture::PaintNumber(int number) const {
+    const std::string text = std::to_string(number);
+    const std::string font = FontCss(table::FaceFont);
+    const int width = vb_text_width(font.c_str(), text.c_str());
     const table::Box& square = table::FaceSquare;
     const std::string background = ColourCss(table::FaceBackground);
     vb_fill(canvas_.c_str(), scale_, square.left, square.top, square.width, square.height,
             background.c_str());
-    const table::Point place = table::FaceTextPlace(kind_ == art::CaseKind::kHorizontal, number.width);
-    vb_opaque_text(canvas_.c_str(), scale_, place.x, place.y, number.width, FontCss(table::FaceFont).c_str(),
-                   std::to_string(number.value).c_str(), ColourCss(table::FaceText).c_str(),
-                   background.c_str());
-}
-
-void CasePicture::PaintNumber(int value) {
-    const std::string text = std::to_string(value);
-    const int width = vb_text_width(FontCss(table::FaceFont).c_str(), text.c_str());
-    const Number number{value, table::FaceTextPlace(kind_ == art::CaseKind::kHorizontal, width).x, width};
-    // A number whose cell lies inside the new square and cell across is wholly painted over.
-    const table::Box& square = table::FaceSquare;
-    const int from = std::min(square.left, number.left);
-    const int to = std::max(square.left + square.width, number.left + number.width);
-    std::erase_if(numbers_,
-                  [from, to](const Number& old) { return old.left >= from && old.left + old.width <= to; });
-    numbers_.push_back(number);
-    Paint(number);
+    const table::Point place = table::FaceTextPlace(kind_ == art::CaseKind::kHorizontal, width);
+    vb_opaque_text(canvas_.c_str(), scale_, place.x, place.y, width, font.c_str(), text.c_str(),
+                   ColourCss(table::FaceText).c_str(), background.c_str());
 }
 
 void CasePicture::CopyFrom(const CasePicture& other) {
     kind_ = other.kind_;
-    numbers_ = other.numbers_;
     scale_ = other.scale_;
     vb_copy_canvas(other.canvas_.c_str(), canvas_.c_str());
 }

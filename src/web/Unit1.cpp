@@ -205,7 +205,8 @@ void TForm1::Rescale(double ratio) {
     const double scale = choice.scale * (ratio > 0 ? ratio : 1);
     if (scale == scale_) return;
     scale_ = scale;
-    for (CasePicture& picture : pictures_) picture.Draw(scale_);
+    for (std::size_t picture = 0; picture < pictures_.size(); ++picture)
+        pictures_[picture].Draw(scale_, presenter_.FacesShown(static_cast<int>(picture)));
     if (about_) about_->Rescale(scale_);
 }
 
@@ -294,10 +295,14 @@ void TForm1::SetText(play::Control control, const std::string& text) {
     web::SetText(IdOf(control), text);
 }
 
-void TForm1::PaintFace(int slot, int number) {
-    pictures_[static_cast<std::size_t>(slot - 1)].PaintNumber(number);
+void TForm1::PaintFace(int slot, const std::vector<int>& shown) {
+    pictures_[static_cast<std::size_t>(slot - 1)].PaintNumber(shown.back());
     // Assistive technology reads the painted number as the case's name.
-    SetAttribute(PictureId(slot - 1), "aria-label", std::to_string(number));
+    SetAttribute(PictureId(slot - 1), "aria-label", std::to_string(shown.back()));
+}
+
+int TForm1::FaceWidth(int number) const {
+    return vb_text_width(FontCss(table::FaceFont).c_str(), std::to_string(number).c_str());
 }
 
 void TForm1::CopyToPlayer(int slot) {

@@ -46,7 +46,8 @@ public:
 
     void SetShown(play::Control control, bool shown) override;
     void SetText(play::Control control, const std::string& text) override;
-    void PaintFace(int slot, int number) override;
+    void PaintFace(int slot, const std::vector<int>& shown) override;
+    int FaceWidth(int number) const override;
     void CopyToPlayer(int slot) override;
     void Focus(play::Control control) override;
     void Announce(const std::string& text, bool fresh) override;

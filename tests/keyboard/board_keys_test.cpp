@@ -90,35 +90,17 @@ TEST_P(ArrowMoves, GoAmongTheShownPictures) {
     EXPECT_EQ(Name(QApplication::focusWidget()), PlaceName(move.to));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Board, ArrowMoves,
-    ::testing::Values(Move{"RightAlongTheRow", {}, 1, Qt::Key_Right, 2},
-                      Move{"LeftAlongTheRow", {}, 2, Qt::Key_Left, 1},
-                      Move{"LeftAtTheRowsStartStays", {}, 1, Qt::Key_Left, 1},
-                      Move{"UpFromTheRowStays", {}, 5, Qt::Key_Up, 5},
-                      Move{"DownFromTheRowBeforeThePickStays", {}, 5, Qt::Key_Down, 5},
-                      Move{"RightAtTheCornerGoesDownTheColumn", {}, 11, Qt::Key_Right, 12},
-                      Move{"UpAtTheCornerGoesBackAlongTheRow", {}, 12, Qt::Key_Up, 11},
-                      Move{"DownTheColumn", {}, 12, Qt::Key_Down, 13},
-                      Move{"DownAtTheColumnsEndStays", {}, 22, Qt::Key_Down, 22},
-                      Move{"RightFromTheColumnStays", {}, 15, Qt::Key_Right, 15},
-                      Move{"RightPassesAPickedCase", {3}, 2, Qt::Key_Right, 4},
-                      Move{"LeftPassesAPickedCase", {3}, 4, Qt::Key_Left, 2},
-                      Move{"RightTurnsTheCornerPastOpenedCases", {11, 12}, 10, Qt::Key_Right, 13},
-                      Move{"UpTurnsTheCornerPastOpenedCases", {11, 12}, 13, Qt::Key_Up, 10},
-                      Move{"DownFromTheRowToThePlayersCase", {1}, 5, Qt::Key_Down, 0},
-                      Move{"LeftFromTheColumnToThePlayersCase", {1}, 16, Qt::Key_Left, 0},
-                      Move{"UpFromThePlayersCaseToTheCaseAboveIt", {1}, 0, Qt::Key_Up, 6},
-                      Move{"UpFromThePlayersCaseToTheNearestShown", {1, 6}, 0, Qt::Key_Up, 5},
-                      Move{"RightFromThePlayersCaseToTheCaseBesideIt", {1}, 0, Qt::Key_Right, 17},
-                      Move{"RightFromTheUprightPlayersCase", {17}, 0, Qt::Key_Right, 16},
-                      Move{"DownFromThePlayersCaseStays", {1}, 0, Qt::Key_Down, 0},
-                      Move{"LeftFromThePlayersCaseStays", {1}, 0, Qt::Key_Left, 0},
-                      Move{"HomeToTheFirstCase", {}, 9, Qt::Key_Home, 1},
-                      Move{"HomeToTheFirstShownCase", {1}, 9, Qt::Key_Home, 2},
-                      Move{"EndToTheLastCase", {}, 9, Qt::Key_End, 22},
-                      Move{"EndToThePlayersCase", {1}, 9, Qt::Key_End, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+// Each key once, from and to a case and the player's case: that the window's keys reach the presenter
+// and its focus the widget. Where each key leads is the presenter's table (tests/play).
+INSTANTIATE_TEST_SUITE_P(Board, ArrowMoves,
+                         ::testing::Values(Move{"RightAlongTheRow", {}, 1, Qt::Key_Right, 2},
+                                           Move{"LeftAtTheRowsStartStays", {}, 1, Qt::Key_Left, 1},
+                                           Move{"DownFromTheRowToThePlayersCase", {1}, 5, Qt::Key_Down, 0},
+                                           Move{
+                                               "UpFromThePlayersCaseToTheCaseAboveIt", {1}, 0, Qt::Key_Up, 6},
+                                           Move{"HomeToTheFirstShownCase", {1}, 9, Qt::Key_Home, 2},
+                                           Move{"EndToThePlayersCase", {1}, 9, Qt::Key_End, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class ActingKey : public FormFixture, public ::testing::WithParamInterface<Qt::Key> {};
 

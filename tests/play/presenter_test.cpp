@@ -20,6 +20,8 @@ namespace {
 
 using test::DrawsFor;
 using test::Plain;
+using test::Reversed;
+using test::Scattered;
 using Batches = std::vector<std::vector<std::string>>;
 
 std::string Filled(const char* text, const std::string& first, const std::string& second = "") {
@@ -47,7 +49,9 @@ class RecordingScreen final : public Screen {
 public:
     void SetShown(Control control, bool shown) override { shown_[Name(control)] = shown; }
     void SetText(Control, const std::string&) override {}
-    void PaintFace(int, int) override {}
+    void PaintFace(int slot, const std::vector<int>& shown) override { painted[slot] = shown; }
+    // Digits of one width, as most fonts' are.
+    int FaceWidth(int number) const override { return 7 * static_cast<int>(std::to_string(number).size()); }
     void CopyToPlayer(int slot) override { copied = slot; }
     void Focus(Control control) override { focused = Name(control); }
     void Announce(const std::string& text, bool fresh) override {
@@ -70,6 +74,7 @@ public:
     }
 
     Batches heard;
+    std::map<int, std::vector<int>> painted;  // by slot, the numbers shown as last painted
     std::vector<std::string> asked;
     Question open = Question::None;
     std::string focused;
@@ -299,6 +304,108 @@ TEST_F(PresenterTest, TheFocusWalksTheStopsAndIsHandedOnWhenItsControlGoes) {
     }
 }
 
+// The arrows, Home and End on the board, from a focused picture after clicks on a new deal (a pick,
+// then openings, offers declined): where the focus goes, or that it stays. The cases lie along the top
+// row and down the right column, the player's case inside the corner; hidden pictures are passed over.
+TEST_F(PresenterTest, TheBoardsKeysGoAmongTheShownPictures) {
+    constexpr int Stays = -1;
+    struct Move {
+        const char* what;
+        std::vector<int> clicks;
+        int from;  // 1..22, or 0 for the player's case
+        Navigation key;
+        int to;  // 1..22, 0 for the player's case, or Stays
+    };
+    const Move moves[] = {
+        {"Right along the row", {}, 1, Navigation::Right, 2},
+        {"Left along the row", {}, 2, Navigation::Left, 1},
+        {"Left along the row, further on", {}, 6, Navigation::Left, 5},
+        {"Left at the row's start stays", {}, 1, Navigation::Left, Stays},
+        {"Left passes over hidden cases to none", {1}, 2, Navigation::Left, Stays},
+        {"Up from the row stays", {}, 5, Navigation::Up, Stays},
+        {"Down from the row before the pick stays", {}, 5, Navigation::Down, Stays},
+        {"Right at the corner goes down the column", {}, 11, Navigation::Right, 12},
+        {"Up at the corner goes back along the row", {}, 12, Navigation::Up, 11},
+        {"Down the column", {}, 12, Navigation::Down, 13},
+        {"Down at the column's end stays", {}, 22, Navigation::Down, Stays},
+        {"Right from the column stays", {}, 15, Navigation::Right, Stays},
+        {"Right passes a picked case", {3}, 2, Navigation::Right, 4},
+        {"Right passes over hidden cases", {2, 3}, 1, Navigation::Right, 4},
+        {"Left passes a picked case", {3}, 4, Navigation::Left, 2},
+        {"Right turns the corner past opened cases", {11, 12}, 10, Navigation::Right, 13},
+        {"Up turns the corner past opened cases", {11, 12}, 13, Navigation::Up, 10},
+        {"Up passes over hidden ones round the corner", {10, 11}, 12, Navigation::Up, 9},
+        {"Down from the row to the player's case", {1}, 5, Navigation::Down, 0},
+        {"Left from the column to the player's case", {1}, 16, Navigation::Left, 0},
+        // The player's case's middle is x 270, y 287 (lying): case 6 at x 248..293, case 17 at y 284..329.
+        {"Up from the player's case to the case above it", {1}, 0, Navigation::Up, 6},
+        {"Up from the player's case to the nearest shown", {1, 6}, 0, Navigation::Up, 5},
+        {"Right from the player's case to the case beside it", {1}, 0, Navigation::Right, 17},
+        {"Right from the upright player's case", {17}, 0, Navigation::Right, 16},
+        {"Down from the player's case stays", {1}, 0, Navigation::Down, Stays},
+        {"Left from the player's case stays", {1}, 0, Navigation::Left, Stays},
+        {"Home to the first case", {}, 9, Navigation::Home, 1},
+        {"Home to the first shown case", {1}, 9, Navigation::Home, 2},
+        {"Home past hidden cases", {1, 2}, 16, Navigation::Home, 3},
+        {"End to the last case", {}, 9, Navigation::End, 22},
+        {"End to the player's case", {1}, 9, Navigation::End, 0},
+    };
+    const auto picture = [](int place) { return Picture(place == 0 ? table::PlayerPicture : place - 1); };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.what);
+        random.Append(DrawsFor(Plain));
+        presenter.Press(Button(0));
+        for (const int slot : move.clicks) Open({slot});
+        // The toolkit put the focus there.
+        presenter.FocusedOn(picture(move.from));
+        screen.focused = Name(picture(move.from));
+        presenter.Navigate(picture(move.from), move.key);
+        EXPECT_EQ(screen.focused, Name(picture(move.to == Stays ? move.from : move.to)));
+    }
+}
+
+// The arrows, Home and End in the prize list, one list in board order passing over the entries of
+// prizes gone: after a pick of case 5, cases 1, 2, 12 and 22 opened take entries 1, 2, 12 and 22.
+TEST_F(PresenterTest, ThePrizeListsKeysPassOverTheEntriesGone) {
+    constexpr int Stays = 0;
+    Open({5, 1, 2, 12, 22});
+    struct Move {
+        int from;
+        Navigation key;
+        int to;
+    };
+    const Move moves[] = {
+        {3, Navigation::Up, Stays},  {3, Navigation::Left, Stays}, {11, Navigation::Down, 13},
+        {11, Navigation::Right, 13}, {13, Navigation::Up, 11},     {21, Navigation::Down, Stays},
+        {7, Navigation::Home, 3},    {7, Navigation::End, 21},     {5, Navigation::Down, 6},
+        {5, Navigation::Up, 4},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(::testing::Message() << "from q" << move.from << ", key " << static_cast<int>(move.key));
+        presenter.FocusedOn(Entry(move.from));
+        screen.focused = Name(Entry(move.from));
+        presenter.Navigate(Entry(move.from), move.key);
+        EXPECT_EQ(screen.focused, Name(Entry(move.to == Stays ? move.from : move.to)));
+    }
+}
+
+// With nothing shown on the board or in the prize list (Exit where the window cannot close), no key
+// moves the focus from "New game".
+TEST_F(PresenterTest, NothingShownLeadsNowhereForEveryKey) {
+    screen.canClose = false;
+    Open({1});
+    presenter.Press(Button(2));
+    ASSERT_EQ(screen.focused, "Button1");
+    for (const Navigation key : {Navigation::Left, Navigation::Right, Navigation::Up, Navigation::Down,
+                                 Navigation::Home, Navigation::End}) {
+        for (const int picture : {0, 10, 11, 21, table::PlayerPicture})
+            presenter.Navigate(Picture(picture), key);
+        presenter.Navigate(Entry(5), key);
+    }
+    presenter.Navigate(Button(0), Navigation::Backtab);
+    EXPECT_EQ(screen.focused, "Button1");
+}
+
 // The player's case, focused at the final click, goes with the deal that follows; the focus waits for
 // the new board and then goes to the case nearest to the player's case, as the table finds it.
 TEST_F(PresenterTest, TheFocusOnTheOwnCaseAtTheEndGoesToTheNewDeal) {
@@ -314,6 +421,32 @@ TEST_F(PresenterTest, TheFocusOnTheOwnCaseAtTheEndGoesToTheNewDeal) {
     EXPECT_TRUE(presenter.State().ChoosingCase);
     const table::BoardNow dealt{.shown = [](int picture) { return picture != table::PlayerPicture; }};
     EXPECT_EQ(screen.focused, "Image" + std::to_string(table::NearestShown(dealt, table::PlayerPicture) + 1));
+}
+
+// Each deal paints every face over what it showed: with digits of one width, a number covers the
+// earlier ones of no more digits, and of a longer one slivers stay beside the square. Three deals paint 23 -
+// n, then n, then 5n mod 23 on slot n; the player's case then shows what its case showed.
+TEST_F(PresenterTest, AFaceShowsTheNumbersPaintedOnItThatAreNotCovered) {
+    random.Append(DrawsFor(Reversed));
+    presenter.Press(Button(0));
+    random.Append(DrawsFor(Scattered));
+    presenter.Press(Button(0));
+    const std::map<int, std::vector<int>> shown{
+        {1, {22, 5}},   // 22, 1, 5
+        {2, {10}},      // 21, 2, 10
+        {9, {22}},      // 14, 9, 22
+        {12, {14}},     // 11, 12, 14
+        {15, {15, 6}},  // 8, 15, 6
+        {20, {20, 8}},  // 3, 20, 8
+        {22, {18}},     // 1, 22, 18
+    };
+    for (const auto& [slot, faces] : shown) {
+        EXPECT_EQ(screen.painted[slot], faces) << "slot " << slot;
+        EXPECT_EQ(presenter.FacesShown(slot - 1), faces) << "slot " << slot;
+    }
+    presenter.Press(Picture(0));
+    EXPECT_EQ(screen.copied, 1);
+    EXPECT_EQ(presenter.FacesShown(table::PlayerPicture), shown.at(1));
 }
 
 // A resumed game is drawn without a word, its question asked again.

@@ -91,13 +91,13 @@ QFontMetrics DigitMetrics(qreal scale) {
     return painter.fontMetrics();
 }
 
-class ScaledBoard : public ::testing::Test {
+// The board shown on the screen that the platform's configuration gives, at that screen's scale.
+class BoardOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         scale = form.devicePixelRatioF();
-        ASSERT_GT(scale, 1) << "the screen is not scaled";
     }
 
     TImage& Image(int slot) const { return CasePicture(form, slot); }
@@ -116,6 +116,17 @@ protected:
     TForm1 form{random, valimbo::test::Russian()};
     qreal scale = 1;
 };
+
+class ScaledBoard : public BoardOnScreen {
+protected:
+    void SetUp() override {
+        BoardOnScreen::SetUp();
+        ASSERT_GT(scale, 1) << "the screen is not scaled";
+    }
+};
+
+// On screens of every scale, 1 among them.
+using FacesOnScreen = BoardOnScreen;
 
 // The art's places, in logical pixels, checked on the screen's pixels of one shown case.
 void ExpectCaseDrawnAtItsPlaces(const QImage& screen, const QRect& under, QSize logical, qreal scale) {
@@ -241,8 +252,9 @@ TEST_F(ScaledBoard, TheAboutWindowsFocusMarkLiesOnTheLinksEdgeAtTheScreensPixels
 
 // Painted over a plain green picture, a number changes only the white square and its own opaque
 // cell, at x = centre - (width div 2) and y = 10 or 15 in logical pixels, the width measured at
-// that scale; and its glyphs are the font's at the screen's pixels, not 1x glyphs enlarged.
-TEST_F(ScaledBoard, FaceNumbersFollowTheRuleAtTheScreensPixels) {
+// the screen's scale, its digits standing on the baseline; above 1x its glyphs are the font's at
+// the screen's pixels, not 1x glyphs enlarged; and the bitmap keeps its key colour.
+TEST_F(FacesOnScreen, FollowTheRuleAtTheScreensPixels) {
     struct Face {
         int slot;
         int number;
@@ -250,24 +262,27 @@ TEST_F(ScaledBoard, FaceNumbersFollowTheRuleAtTheScreensPixels) {
     const QRgb green = qRgb(0, 128, 0);
     const QFontMetrics metrics = DigitMetrics(scale);
     const int wholeScale = static_cast<int>(scale);
-    for (const Face face : {Face{1, 7}, Face{11, 1}, Face{11, 22}, Face{12, 7}, Face{12, 18}, Face{22, 11}}) {
+    const golden::Colour key = golden::KeyMagenta;
+    // A screen pixel that an edge crosses may go either way; at 1x none does.
+    const int slack = scale == 1 ? 0 : 1;
+    for (const Face face : {Face{1, 7}, Face{1, 22}, Face{11, 1}, Face{11, 18}, Face{11, 22}, Face{12, 7},
+                            Face{12, 18}, Face{12, 22}, Face{22, 11}}) {
         SCOPED_TRACE(::testing::Message() << "slot " << face.slot << ", number " << face.number);
         TImage& image = Image(face.slot);
         QImage plain(image.Picture().size(), QImage::Format_RGB32);
         plain.fill(green);
-        plain.setPixel(0, plain.height() - 1, golden::Q(golden::KeyMagenta).rgb());
+        plain.setPixel(0, plain.height() - 1, golden::Q(key).rgb());
         image.SetPicture(plain);
 
-        form.PaintFace(face.slot, face.number);
+        form.PaintFace(face.slot, {face.number});
 
         const bool horizontal = face.slot <= 11;
         const int width = metrics.horizontalAdvance(QString::number(face.number));
         const int middle = horizontal ? golden::LyingFaceMiddle : golden::StandingFaceMiddle;
         const QRect cell(middle - width / 2, horizontal ? golden::LyingFaceTop : golden::StandingFaceTop,
                          width, metrics.height());
-        // An edge that crosses a screen pixel may go either way, and the text's own cell at the
-        // finer grain may end a screen pixel off its width in logical pixels.
-        const QRect outer = Scaled(cell, scale).adjusted(-1, -1, 1, 1);
+        // The text's own cell at a finer grain may end a screen pixel off its width in logical pixels.
+        const QRect outer = Scaled(cell, scale).adjusted(-slack, -slack, slack, slack);
         const QRect inner = Within(cell, scale);
         const QRect square = Within(golden::Rect(golden::FaceSquare), scale);
         const QRect squareReach = Scaled(golden::Rect(golden::FaceSquare), scale);
@@ -292,7 +307,10 @@ TEST_F(ScaledBoard, FaceNumbersFollowTheRuleAtTheScreensPixels) {
         EXPECT_TRUE(outer.contains(ink))
             << "ink " << ink.x() << ',' << ink.y() << ' ' << ink.width() << 'x' << ink.height();
         EXPECT_NEAR((ink.left() + ink.right() + 1) / 2.0, middle * scale, 1.5 * scale);
-        EXPECT_NEAR(ink.bottom() + 1, (cell.top() + metrics.ascent()) * scale, 1) << "on the baseline";
+        EXPECT_NEAR(ink.bottom() + 1, (cell.top() + metrics.ascent()) * scale, slack) << "on the baseline";
+        EXPECT_EQ(image.Picture().pixelColor(0, image.Picture().height() - 1), golden::Q(key));
+        EXPECT_EQ(Differing(Screen(), Under(image), painted), 0) << "the screen shows the picture";
+        if (scale == 1) continue;
 
         // An enlargement of the 1x picture copies its colours, and at a whole scale gives all the
         // screen pixels of one logical pixel one colour; glyphs drawn at the screen's pixels do neither.
@@ -316,8 +334,6 @@ TEST_F(ScaledBoard, FaceNumbersFollowTheRuleAtTheScreensPixels) {
                       0)
                 << "glyph edges fall only between logical pixels";
         }
-
-        EXPECT_EQ(Differing(Screen(), Under(image), painted), 0) << "the screen shows the picture";
     }
 }
 
@@ -327,7 +343,7 @@ TEST_F(ScaledBoard, ThePlayersCaseCarriesThePickAtTheScreensPixels) {
     const QImage picked = Image(3).PictureAt(scale);
     EXPECT_EQ(Pl().PictureAt(scale), picked);
     EXPECT_EQ(Differing(Screen(), Under(Pl()), picked), 0);
-    form.PaintFace(3, Image(3).text().toInt() % 22 + 1);
+    form.PaintFace(3, {Image(3).text().toInt() % 22 + 1});
     EXPECT_NE(Image(3).PictureAt(scale), picked);
     EXPECT_EQ(Pl().PictureAt(scale), picked) << "the player's case holds a copy of its own";
 
@@ -401,10 +417,10 @@ TEST(ScreenChange, RepaintsTheCasesAtTheNewScale) {
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, CasePicture(form, 12).geometry().center());
     ASSERT_TRUE(pl.isVisible());
     const int own = pl.text().toInt();
-    // Two numbers on one case: the first one's slivers stay at 1x.
-    const int number = own % 22 + 1;
-    form.PaintFace(2, 8);
-    form.PaintFace(2, number);
+    // Two numbers on one case, as the presenter gives them: the first one's slivers stay.
+    const std::vector<int> faces{18, 5};
+    form.PaintFace(2, {faces.front()});
+    form.PaintFace(2, faces);
     const QImage before = image.Picture();
 
     form.move((*dense)->geometry().topLeft() + golden::TopLeft(golden::MainWindow));
@@ -418,15 +434,17 @@ TEST(ScreenChange, RepaintsTheCasesAtTheNewScale) {
     const QImage grabbed = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(Differing(grabbed, Scaled(pl.geometry(), 2), pl.PictureAt(2)), 0);
 
-    // Each shows the number it had, as a fresh case at 2x with that number alone shows it.
-    const auto freshWith = [](int slot, int face) {
+    // Each shows what it showed at 1x, as a fresh case at 2x painted with those numbers shows it: the
+    // earlier number's slivers too, as they stay in the 1x bitmap.
+    const auto freshWith = [](int slot, const std::vector<int>& faces) {
         TwisterRandom other(1);
         TForm1 fresh(other, valimbo::test::Russian());
-        fresh.PaintFace(slot, face);
+        fresh.PaintFace(slot, faces);
         return CasePicture(fresh, slot).PictureAt(2);
     };
-    EXPECT_EQ(image.PictureAt(2), freshWith(2, number));
-    EXPECT_EQ(pl.PictureAt(2), freshWith(12, own));
+    EXPECT_EQ(image.PictureAt(2), freshWith(2, faces));
+    EXPECT_NE(image.PictureAt(2), freshWith(2, {faces.back()})) << "the earlier number's slivers are gone";
+    EXPECT_EQ(pl.PictureAt(2), freshWith(12, {own}));
 }
 
 }  // namespace

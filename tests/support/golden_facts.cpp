@@ -12,6 +12,7 @@
 
 #include "support/Golden.h"
 #include "support/GoldenTexts.h"
+#include "table/Geometry.h"
 
 namespace {
 
@@ -127,6 +128,15 @@ void WriteShell(std::ostream& out) {
         out << "    [" << control.name << "]='" << Numbers(control.box) << "'\n";
     out << ")\n";
     for (const auto& [key, colour] : Colours) out << "golden_" << key << "='" << Numbers(colour) << "'\n";
+    out << "declare -gA golden_controls=(\n"
+        << "    [case_prefix]=" << Shell(valimbo::table::CaseNamePrefix) << "\n"
+        << "    [prize_label_prefix]=" << Shell(valimbo::table::PrizeLabelNamePrefix) << "\n"
+        << "    [board_entry_prefix]=" << Shell(valimbo::table::BoardEntryNamePrefix) << "\n"
+        << "    [player_case]=" << Shell(valimbo::table::PlayerCaseName) << "\n"
+        << "    [prompt]=" << Shell(valimbo::table::PromptName) << "\n)\n";
+    out << "declare -ga golden_controls_buttons=(''";
+    for (const valimbo::table::ButtonRow& row : valimbo::table::Buttons) out << " " << Shell(row.name);
+    out << ")\n";
 }
 
 // One object; boxes are [left, top, width, height], colours [red, green, blue], and the numbered lists
@@ -164,6 +174,15 @@ void WriteJson(std::ostream& out) {
         separator = ",\n";
     }
     out << "\n  }";
+    // The main window's controls by the names the table gives them, the same in every front end.
+    out << ",\n  \"CONTROLS\": {\"case_prefix\": " << Json(valimbo::table::CaseNamePrefix)
+        << ", \"prize_label_prefix\": " << Json(valimbo::table::PrizeLabelNamePrefix)
+        << ", \"board_entry_prefix\": " << Json(valimbo::table::BoardEntryNamePrefix)
+        << ", \"player_case\": " << Json(valimbo::table::PlayerCaseName)
+        << ", \"prompt\": " << Json(valimbo::table::PromptName) << ", \"buttons\": [";
+    for (std::size_t n = 0; n < valimbo::table::Buttons.size(); ++n)
+        out << (n == 0 ? "" : ", ") << Json(valimbo::table::Buttons[n].name);
+    out << "]}";
     for (const auto& [key, colour] : Colours) {
         out << ",\n  \"" << Upper(key) << "\": [" << colour.red << ", " << colour.green << ", " << colour.blue
             << "]";

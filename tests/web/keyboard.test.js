@@ -39,23 +39,18 @@ test('Tab walks the buttons, the board as one stop and the prize list; Shift+Tab
   await noErrors(tab);
 });
 
-test('the arrows, Home and End go among the shown cases', async () => {
+// Each key once, from and to a case and the player's case: that the page's keys reach the presenter
+// and its focus the element. Where each key leads is the presenter's table (tests/play).
+test('the arrows, Home and End reach the board', async () => {
   const tab = await s.tab();
   const { page } = tab;
   // [cases clicked first, the case focused (0: the player's), the key, where the focus goes]
   const moves = [
     [[], 1, 'ArrowRight', 2],
     [[], 1, 'ArrowLeft', 1],
-    [[], 11, 'ArrowRight', 12],
-    [[], 12, 'ArrowUp', 11],
-    [[], 22, 'ArrowDown', 22],
-    [[], 9, 'Home', 1],
-    [[], 9, 'End', 22],
-    [[3], 2, 'ArrowRight', 4],
-    [[11, 12], 10, 'ArrowRight', 13],
     [[1], 5, 'ArrowDown', 0],
     [[1], 0, 'ArrowUp', 6],
-    [[17], 0, 'ArrowRight', 16],
+    [[1], 9, 'Home', 2],
     [[1], 9, 'End', 0],
   ];
   for (const [clicks, from, name, to] of moves) {

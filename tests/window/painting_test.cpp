@@ -1,81 +1,73 @@
-// What the main window draws: the face numbers painted into the cases, the see-through key colour,
-// the labels' boxes, and crisp cases on a scaled screen.
+// What the main window draws: the face numbers travelling with the player's copy, the see-through key
+// colour, the labels' boxes, and crisp cases on a scaled screen.
 #include <QFontMetrics>
 #include <QPixmap>
+#include <QRegion>
+#include <array>
+#include <vector>
 
+#include "CasePictures.h"
+#include "core/Random.h"
 #include "platform/FromTable.h"
 #include "support/FormFixture.h"
 #include "support/GoldenQt.h"
+#include "support/Language.h"
+#include "support/MainWindowControls.h"
+#include "table/Look.h"
 
 namespace valimbo::test {
 namespace {
 
 const QColor Cream = golden::Q(golden::Cream);
 
-bool Dark(const QColor& colour) {
-    return colour.value() < 128;
-}
-
 using FaceNumbers = FormFixture;
 
-// Painted over a plain green picture, the number may change only the white square and its own
-// opaque cell: x = centre - (width div 2), the width taken from the font.
-TEST_F(FaceNumbers, ArePaintedCentredOnTheFaceOverAWhiteSquare) {
-    struct Face {
-        int slot;
-        int number;
-    };
-    const QColor green(0, 128, 0);
-    const QColor key = golden::Q(golden::KeyMagenta);
-    const golden::Font f = golden::FaceFont;
-    const QFontMetrics metrics(valimbo::ui::ToQt(valimbo::table::Font{f.family, f.pixelSize, f.bold}));
-    for (const Face face :
-         {Face{1, 7}, Face{1, 22}, Face{11, 1}, Face{11, 18}, Face{12, 7}, Face{12, 22}, Face{22, 11}}) {
-        SCOPED_TRACE(::testing::Message() << "slot " << face.slot << ", number " << face.number);
-        ui::TImage& image = Image(face.slot);
-        QImage plain(image.Picture().size(), QImage::Format_RGB32);
-        plain.fill(green);
-        plain.setPixelColor(0, plain.height() - 1, key);
-        image.SetPicture(plain);
-
-        form.PaintFace(face.slot, face.number);
-
-        const bool horizontal = face.slot <= 11;
-        const int width = metrics.horizontalAdvance(QString::number(face.number));
-        const int middle = horizontal ? golden::LyingFaceMiddle : golden::StandingFaceMiddle;
-        const QRect cell(middle - width / 2, horizontal ? golden::LyingFaceTop : golden::StandingFaceTop,
-                         width, metrics.height());
-        const QRect square = golden::Rect(golden::FaceSquare);
-        const QImage painted = image.Picture();
-        QRect ink;
-        int changedOutside = 0;
-        int unpaintedInside = 0;
-        for (int y = 0; y < painted.height(); ++y) {
-            for (int x = 0; x < painted.width(); ++x) {
-                const QColor colour = painted.pixelColor(x, y);
-                if (!square.contains(x, y) && !cell.contains(x, y)) {
-                    changedOutside += colour != plain.pixelColor(x, y);
-                    continue;
+// The numbers that the presenter says a face shows are those whose remains show: deal after deal, each
+// case's bitmap is, over the white square and the cells of every number painted on it, what a fresh
+// case with only those numbers painted shows. (A glyph's ink that strays a pixel past its cell is left
+// out: a picture drawn afresh keeps only what lies in the cells.) Where and how a number is painted is
+// checked on screens of every scale, 1x among them, in tests/scale.
+TEST(FacesShown, AreThoseWhoseRemainsShowDealAfterDeal) {
+    TwisterRandom random(20261226);
+    TForm1 form(random, Russian());
+    std::array<QRegion, CaseCount> painted;
+    for (QRegion& region : painted) region = golden::Rect(golden::FaceSquare);
+    int sliversKept = 0;
+    for (int deal = 1; deal <= 30; ++deal) {
+        for (int slot = 1; slot <= CaseCount; ++slot) {
+            SCOPED_TRACE(::testing::Message() << "deal " << deal << ", slot " << slot);
+            const bool lying = slot <= 11;
+            const std::vector<int>& shown = form.FacesShown(slot - 1);
+            const int width = ui::FaceNumberWidth(shown.back());
+            const int middle = lying ? golden::LyingFaceMiddle : golden::StandingFaceMiddle;
+            QRegion& region = painted[static_cast<std::size_t>(slot - 1)];
+            region += QRect(middle - width / 2, lying ? golden::LyingFaceTop : golden::StandingFaceTop, width,
+                            QFontMetrics(ui::ToQt(table::FaceFont)).height());
+            sliversKept += shown.size() > 1;
+            ui::TImage fresh(nullptr);
+            fresh.SetPicture(ui::CaseBitmap(lying ? art::CaseKind::kHorizontal : art::CaseKind::kVertical));
+            for (std::size_t n = 1; n <= shown.size(); ++n)
+                ui::PaintFaceNumbers(fresh, lying, std::vector<int>(shown.begin(), shown.begin() + n));
+            const QImage case_ = CasePicture(form, slot).Picture();
+            int differing = 0;
+            for (const QRect& rect : region) {
+                for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                    for (int x = rect.left(); x <= rect.right(); ++x)
+                        differing += fresh.Picture().pixel(x, y) != case_.pixel(x, y);
                 }
-                unpaintedInside += colour == green;
-                if (Dark(colour)) ink |= QRect(x, y, 1, 1);
             }
+            ASSERT_EQ(differing, 0);
         }
-        EXPECT_EQ(changedOutside, 0);
-        EXPECT_EQ(unpaintedInside, 0);
-        EXPECT_TRUE(cell.contains(ink))
-            << "ink " << ink.x() << ',' << ink.y() << ' ' << ink.width() << 'x' << ink.height();
-        EXPECT_NEAR((ink.left() + ink.right() + 1) / 2.0, horizontal ? 23 : 16, 1.5);
-        EXPECT_EQ(ink.bottom(), cell.top() + metrics.ascent() - 1) << "digits stand on the baseline";
-        EXPECT_EQ(painted.pixelColor(0, painted.height() - 1), key);
+        Button(form, 1).click();
     }
+    EXPECT_GT(sliversKept, 0) << "no earlier number left slivers";
 }
 
 TEST_F(FaceNumbers, TravelWithTheCopyThatThePlayersCaseTakes) {
     Click(Image(14));
     const QImage picked = Image(14).Picture();
     EXPECT_EQ(Pl().Picture(), picked);
-    form.PaintFace(14, 3);
+    form.PaintFace(14, {3});
     EXPECT_NE(Image(14).Picture(), picked);
     EXPECT_EQ(Pl().Picture(), picked) << "the player's case holds a copy of its own";
 }

@@ -1,5 +1,6 @@
 #include "platform/Picture.h"
 
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -87,16 +88,16 @@ QImage TImage::PictureAt(qreal scale) const {
     return picture;
 }
 
-void TImage::PaintOnPicture(Paint paint) {
+void TImage::PaintOnPicture(const Paint& now, Paint afresh) {
     {
         QPainter painter(&bitmap_);
-        paint(painter);
+        now(painter);
     }
     if (!fine_.isNull()) {
         QPainter painter(&fine_);
-        paint(painter);
+        now(painter);
     }
-    painted_ = std::move(paint);
+    painted_ = std::move(afresh);
     PictureChanged();
 }
 
@@ -163,23 +164,41 @@ void TImage::keyReleaseEvent(QKeyEvent* event) {
     event->setAccepted(space.isAccepted());
 }
 
-void PaintFaceNumber(TImage& image, bool lying, int number) {
-    // Kept by the picture, which paints it again on a screen of another scale.
-    image.PaintOnPicture([lying, number](QPainter& canvas) {
-        canvas.fillRect(ToQt(table::FaceSquare), ToQt(table::FaceBackground));
-        QFont digits = ToQt(table::FaceFont);
-        // Every font has the digits: no fallback fonts need looking for, which would be a sixth of
-        // the first deal's work.
-        digits.setStyleStrategy(QFont::NoFontMerging);
-        canvas.setFont(digits);
-        canvas.setPen(ToQt(table::FaceText));
-        canvas.setBackgroundMode(Qt::OpaqueMode);
-        canvas.setBackground(ToQt(table::FaceBackground));
-        const QString text = QString::number(number);
-        const QFontMetrics metrics = canvas.fontMetrics();
-        const table::Point place = table::FaceTextPlace(lying, metrics.horizontalAdvance(text));
-        canvas.drawText(QPoint(place.x, place.y + metrics.ascent()), text);
-    });
+namespace {
+
+QFont FaceFont() {
+    QFont digits = ToQt(table::FaceFont);
+    // Every font has the digits: no fallback fonts need looking for, which would be a sixth of the
+    // first deal's work.
+    digits.setStyleStrategy(QFont::NoFontMerging);
+    return digits;
+}
+
+void PaintFaceNumber(QPainter& canvas, bool lying, int number) {
+    canvas.fillRect(ToQt(table::FaceSquare), ToQt(table::FaceBackground));
+    canvas.setFont(FaceFont());
+    canvas.setPen(ToQt(table::FaceText));
+    canvas.setBackgroundMode(Qt::OpaqueMode);
+    canvas.setBackground(ToQt(table::FaceBackground));
+    const QString text = QString::number(number);
+    const QFontMetrics metrics = canvas.fontMetrics();
+    const table::Point place = table::FaceTextPlace(lying, metrics.horizontalAdvance(text));
+    canvas.drawText(QPoint(place.x, place.y + metrics.ascent()), text);
+}
+
+}  // namespace
+
+int FaceNumberWidth(int number) {
+    return QFontMetrics(FaceFont()).horizontalAdvance(QString::number(number));
+}
+
+void PaintFaceNumbers(TImage& image, bool lying, const std::vector<int>& shown) {
+    VALIMBO_CHECK(!shown.empty());
+    const int number = shown.back();
+    image.PaintOnPicture([lying, number](QPainter& canvas) { PaintFaceNumber(canvas, lying, number); },
+                         [lying, shown](QPainter& canvas) {
+                             for (const int each : shown) PaintFaceNumber(canvas, lying, each);
+                         });
 }
 
 }  // namespace valimbo::ui

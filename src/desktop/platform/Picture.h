@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -38,8 +39,9 @@ public:
     const QImage& Picture() const { return bitmap_; }
     // The picture as a screen of that scale shows it: at 1 or less, SeeThrough(Picture()).
     QImage PictureAt(qreal scale) const;
-    // Draws on the picture's own copy of the bitmap, in logical pixels, and at the screen's scale.
-    void PaintOnPicture(Paint paint);
+    // Draws now on the picture's own copy of the bitmap, in logical pixels, and at the screen's scale;
+    // afresh is all that a picture drawn anew for another scale has painted on it.
+    void PaintOnPicture(const Paint& now, Paint afresh);
 
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
@@ -58,7 +60,7 @@ private:
     QImage bitmap_;  // RGB32, as loaded and painted on
     QImage shown_;   // the bitmap with its key colour made transparent
     Art art_;
-    // The last paint since the picture was set: a new scale starts from the art with only this on it.
+    // What a new scale paints on the art: all that shows of what was painted since the picture was set.
     Paint painted_;
     // At the scale last shown above 1 (its device pixel ratio), with all painted since; else null.
     QImage fine_;
@@ -66,7 +68,10 @@ private:
 };
 
 // Paints a case's face number on its picture: the white square, then the number in its font on its
-// opaque cell, centred across the face of a lying or a standing case.
-void PaintFaceNumber(TImage& image, bool lying, int number);
+// opaque cell, centred across the face of a lying or a standing case. shown: the numbers whose remains
+// the face shows, the one to paint now last, which a picture drawn for another scale paints again.
+void PaintFaceNumbers(TImage& image, bool lying, const std::vector<int>& shown);
+// The width of a face number's text in logical pixels, in the font it is painted in.
+int FaceNumberWidth(int number);
 
 }  // namespace valimbo::ui

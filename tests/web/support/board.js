@@ -1,15 +1,16 @@
 // The game's page as a player meets it: what it shows, read from the DOM as the accessibility tree
 // names it, and the player's hands on it (mouse, touch, keys), each waiting for the page's answer.
 import assert from 'node:assert/strict';
+import * as golden from './golden.js';
 
-// Runs in the page: what the board, the message box and the About window show now. A box is in the
-// board's logical pixels: (rect - the board's rect) / scale.
-function readPage() {
+// Runs in the page, given the controls' names and the board's width: what the board, the message box
+// and the About window show now. A box is in the board's logical pixels: (rect - the board's rect) / scale.
+function readPage({ controls, width }) {
   // The About window has a Label1 and an Image1 of its own: the board's controls are the others.
   const byId = (id) => [...document.querySelectorAll(`#${id}`)].find((e) => !e.parentElement?.closest('#Form2')) ?? null;
   const form = byId('Form1');
-  const formRect = form?.getBoundingClientRect() ?? { left: 0, top: 0, width: 577 };
-  const scale = formRect.width / (form?.offsetWidth || 577);
+  const formRect = form?.getBoundingClientRect() ?? { left: 0, top: 0, width };
+  const scale = formRect.width / (form?.offsetWidth || width);
   const shown = (el) => Boolean(el) && !el.hidden && el.checkVisibility({ visibilityProperty: true });
   const name = (el) => {
     const labelledBy = el.getAttribute('aria-labelledby');
@@ -30,12 +31,12 @@ function readPage() {
     scale,
     layout: document.getElementById('stage')?.dataset.layout ?? '',
     ratio: window.devicePixelRatio,
-    cases: numbered('Image'),
-    labels: numbered('Label'),
-    entries: numbered('q'),
-    player: control(byId('pl')),
-    prompt: control(byId('Label23')),
-    buttons: ['Button1', 'Button2', 'Button3'].map((id) => control(byId(id))),
+    cases: numbered(controls.casePrefix),
+    labels: numbered(controls.prizeLabelPrefix),
+    entries: numbered(controls.boardEntryPrefix),
+    player: control(byId(controls.playerCase)),
+    prompt: control(byId(controls.prompt)),
+    buttons: controls.buttons.map((id) => control(byId(id))),
     dialog: shown(dialog) ? {
       caption: byId('MessageBoxCaption').textContent.trim(),
       text: byId('MessageBoxText').textContent.trim(),
@@ -52,7 +53,7 @@ function readPage() {
 }
 
 export async function read(page) {
-  return page.evaluate(readPage);
+  return page.evaluate(readPage, { controls: golden.controls, width: golden.board.width });
 }
 
 // Waits until the page has handled what came before: two frames later, every handler of the input
@@ -64,10 +65,10 @@ export async function settled(page) {
 // Opens the game at this query (?seed=N&test=1 ...) and waits for the first deal on the screen.
 export async function open(page, origin, query) {
   await page.goto(`${origin}/${query}`, { waitUntil: 'load' });
-  await page.waitForFunction(() => {
-    const first = document.getElementById('Image1');
-    return first && !first.hidden;
-  }, { polling: 'raf' });
+  await page.waitForFunction((first) => {
+    const picture = document.getElementById(first);
+    return picture && !picture.hidden;
+  }, { polling: 'raf' }, `${golden.controls.casePrefix}1`);
   await settled(page);
   return read(page);
 }

@@ -29,6 +29,16 @@ export const mailUrl = table.MAIL_URL.replaceAll('"', '%22');
 
 // Boxes in the board's logical pixels; slot n, board entry k and button n at [n - 1].
 export const board = { width: table.MAIN_WINDOW[2], height: table.MAIN_WINDOW[3] };
+// The main window's controls by name: slot n's case, prize label and board entry k are a prefix and
+// the number; the buttons in Tab order.
+export const controls = {
+  casePrefix: table.CONTROLS.case_prefix,
+  prizeLabelPrefix: table.CONTROLS.prize_label_prefix,
+  boardEntryPrefix: table.CONTROLS.board_entry_prefix,
+  playerCase: table.CONTROLS.player_case,
+  prompt: table.CONTROLS.prompt,
+  buttons: table.CONTROLS.buttons,
+};
 export const cases = table.CASES.slice(1);
 export const prizeLabels = table.PRIZE_LABELS.slice(1);
 export const boardEntries = table.BOARD_ENTRIES.slice(1);
