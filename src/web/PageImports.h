@@ -34,4 +34,6 @@ void vb_listen();
 void vb_test_hooks();  // page_test.js, in the page built for the tests alone
 #endif
 double vb_device_scale();
+// The address names the deal being played: ?seed=N put in place of the one before, no new entry.
+void vb_address_seed(std::uint32_t seed);
 }

@@ -35,12 +35,17 @@ std::optional<std::uint32_t> Seed() {
 // The one run of the page: built once, when the fonts are in, alive as long as the page.
 struct Run {
     valimbo::table::Texts texts;
-    valimbo::TwisterRandom random;
+    valimbo::DealRandom random;
     TForm1 form;
     Run(valimbo::table::Language language, std::uint32_t seed)
         : texts(language), random(seed), form(random, texts) {}
 };
 Run* run = nullptr;
+
+// After every step: the address names the deal now on the board.
+void Stepped() {
+    vb_address_seed(run->random.DealSeed());
+}
 
 // What main found out for the run, which starts once the fonts are in.
 struct StartWith {
@@ -63,10 +68,13 @@ EMSCRIPTEN_KEEPALIVE void vb_start() {
     vb_test_hooks();
 #endif
     page.form.FormCreate();
+    Stepped();
 }
 
 EMSCRIPTEN_KEEPALIVE void vb_click(int control) {
-    if (run) run->form.Click(control);
+    if (!run) return;
+    run->form.Click(control);
+    Stepped();
 }
 
 // A key's name (KeyboardEvent.key) is written into this buffer before vb_key; longer names are cut,
@@ -79,11 +87,16 @@ EMSCRIPTEN_KEEPALIVE char* vb_key_buffer() {
 // 1 where the page is to do nothing else with the key.
 EMSCRIPTEN_KEEPALIVE int vb_key(int control, const char* name, int down, int repeat, int shift) {
     if (!run) return 0;
-    return run->form.KeyOn(control, valimbo::web::KeyNamed(name), down != 0, repeat != 0, shift != 0) ? 1 : 0;
+    const bool taken =
+        run->form.KeyOn(control, valimbo::web::KeyNamed(name), down != 0, repeat != 0, shift != 0);
+    Stepped();
+    return taken ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void vb_answer(int yes) {
-    if (run) run->form.Answer(yes != 0);
+    if (!run) return;
+    run->form.Answer(yes != 0);
+    Stepped();
 }
 
 EMSCRIPTEN_KEEPALIVE void vb_focusin(int control) {
@@ -110,8 +123,8 @@ EMSCRIPTEN_KEEPALIVE const char* vb_test_state() {
     json = "{\"state\":{\"CaseContents\":" + list(state.CaseContents.items) +
            ",\"PlayerSlot\":" + std::to_string(state.PlayerSlot) +
            ",\"ChoosingCase\":" + (state.ChoosingCase ? "true" : "false") +
-           ",\"OpenedCount\":" + std::to_string(state.OpenedCount) + "},\"faces\":" + list(run->form.Faces()) +
-           ",\"saved\":\"" + run->form.Saved() + "\"}";
+           ",\"OpenedCount\":" + std::to_string(state.OpenedCount) +
+           "},\"faces\":" + list(run->form.Faces()) + ",\"saved\":\"" + run->form.Saved() + "\"}";
     return json.c_str();
 }
 

@@ -183,6 +183,13 @@ mergeInto(LibraryManager.library, {
 
   // Starts the game (vb_start) once the page's fonts are in, so that the first painted numbers
   // measure right.
+  vb_address_seed: function(seed) {
+    var address = new URL(location.href);
+    if (address.searchParams.get('seed') === String(seed >>> 0)) return;
+    address.searchParams.set('seed', String(seed >>> 0));
+    history.replaceState(history.state, '', address);
+  },
+
   vb_start_when_fonts_ready: function() {
     document.fonts.ready.then(function() {
       return Promise.all(['bold 11px VbFace', '11px VbMono', 'bold 13px VbMono', '11px VbSans',

@@ -4,7 +4,8 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
-import { open, read, settled } from './support/board.js';
+import { click, open, read, settled } from './support/board.js';
+import { launch, openTab } from './support/browser.js';
 import { noErrors, session } from './support/fixture.js';
 import * as golden from './support/golden.js';
 
@@ -28,6 +29,43 @@ test('the same seed deals the same first game as the desktop', async () => {
     console.log(`seed ${seed}: prizes ${prizes.join(' ')}; faces ${board.faces.join(' ')}`);
   }
   await noErrors(tab);
+});
+
+test('the address names each deal, and opened elsewhere deals the same games one after another', async () => {
+  // The native core's deals from seed 42, one after another: each line the deal's seed, then its prizes.
+  const deals = execFileSync(process.env.VALIMBO_FIRST_DEAL, ['42', '4'], { encoding: 'utf8' }).trim().split('\n')
+    .map((line) => line.split(' ').map(Number));
+  const addressed = async (page) => {
+    const address = new URL(page.url());
+    return [Number(address.searchParams.get('seed')), address.searchParams.get('test')];
+  };
+  const tab = await s.tab();
+  const { page } = tab;
+  const board = await open(page, s.origin, '?seed=42&test=1');
+  const history = await page.evaluate(() => history.length);
+  const played = [];
+  for (const [i, [seed, ...prizes]] of deals.entries()) {
+    if (i > 0) await click(page, 'Button1');
+    const now = i > 0 ? await read(page) : board;
+    assert.deepEqual(await addressed(page), [seed, '1'], `deal ${i + 1}: the address names its seed`);
+    assert.deepEqual(now.state.CaseContents, prizes, `deal ${i + 1}: the prizes the native core deals`);
+    played.push([page.url(), now.faces, now.state.CaseContents]);
+  }
+  assert.equal(await page.evaluate(() => history.length), history, 'a new entry in the history per deal');
+  await noErrors(tab);
+
+  // The address copied into a fresh browser context deals the same faces and prizes.
+  const [url, faces, prizes] = played[2];
+  const elsewhere = await launch();
+  try {
+    const other = await openTab(elsewhere.browser);
+    const address = new URL(url);
+    const shared = await open(other.page, address.origin, address.search);
+    assert.deepEqual([shared.faces, shared.state.CaseContents], [faces, prizes], 'the shared deal');
+    await noErrors(other);
+  } finally {
+    await elsewhere.close();
+  }
 });
 
 test('a seed that is none is refused in the command line\'s words, and nothing is dealt', async () => {

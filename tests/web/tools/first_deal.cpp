@@ -1,6 +1,8 @@
 // Prints the prize index of every slot, slot 1 first, in the first game that a seed deals: what the
-// page must deal for ?seed=N. Usage: first_deal SEED
+// page must deal for ?seed=N. With DEALS, the games dealt one after another from that seed, each line
+// the deal's seed and then its prizes. Usage: first_deal SEED [DEALS]
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/Game.h"
 #include "core/Random.h"
@@ -9,8 +11,9 @@
 #include "support/Language.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: first_deal SEED\n");
+    const int deals = argc == 3 ? std::atoi(argv[2]) : 1;
+    if (argc < 2 || argc > 3 || deals < 1) {
+        std::fprintf(stderr, "usage: first_deal SEED [DEALS]\n");
         return 2;
     }
     const valimbo::SeedReading reading = valimbo::ReadSeed(argv[1]);
@@ -20,11 +23,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     valimbo::headless::NullView view;
-    valimbo::TwisterRandom random(reading.seed);
+    valimbo::DealRandom random(reading.seed);
     valimbo::Game game(view, random, valimbo::test::Russian());
-    game.NewGame();
-    for (int slot = 1; slot <= valimbo::CaseCount; ++slot) {
-        std::printf("%d%c", game.State().CaseContents[slot], slot < valimbo::CaseCount ? ' ' : '\n');
+    for (int deal = 1; deal <= deals; ++deal) {
+        game.NewGame();
+        if (argc == 3) std::printf("%u ", random.DealSeed());
+        for (int slot = 1; slot <= valimbo::CaseCount; ++slot) {
+            std::printf("%d%c", game.State().CaseContents[slot], slot < valimbo::CaseCount ? ' ' : '\n');
+        }
     }
     return 0;
 }
