@@ -42,11 +42,6 @@ void DealRandom::NewDeal() {
     engine_ = TwisterRandom(seed_);
 }
 
-void DealRandom::DealtFrom(std::uint32_t seed) {
-    seed_ = seed;
-    dealt_ = true;
-}
-
 std::uint32_t ClockSeed() {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
     return static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32);

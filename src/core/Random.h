@@ -39,8 +39,6 @@ public:
     void NewDeal() override;
     // The seed of the deal dealt last (before the first deal: the first deal's).
     std::uint32_t DealSeed() const { return seed_; }
-    // A deal of `seed` taken back (a resumed game): the next deal follows from it.
-    void DealtFrom(std::uint32_t seed);
 
 private:
     std::uint32_t seed_;

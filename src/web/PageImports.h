@@ -15,6 +15,8 @@ void vb_focus(const char* id);
 void vb_title(const char* title, const char* lang);
 int vb_read(int what, char* buffer, int size);
 int vb_crypto_seed();
+// Keeps the text in the browser's storage, where there is storage that takes it.
+void vb_keep(const char* text);
 void vb_pixels(const char* id, const std::uint8_t* rgba, int width, int height);
 void vb_copy_canvas(const char* from, const char* to);
 int vb_text_width(const char* font, const char* text);

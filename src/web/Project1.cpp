@@ -20,18 +20,6 @@ namespace {
 
 using valimbo::web::TForm1;
 
-// The seed the address asks for, or the browser's own random one; a complaint in the page where the
-// address asks for a wrong one, and no game.
-std::optional<std::uint32_t> Seed() {
-    const valimbo::web::AddressSeed asked =
-        valimbo::web::SeedFromAddress(valimbo::web::SeedsInAddress(), valimbo::web::SeedInAddress());
-    if (asked.seed) return asked.seed;
-    if (asked.complaint.empty()) return valimbo::web::CryptoSeed();
-    valimbo::web::SetText("seed-error", asked.complaint);
-    valimbo::web::SetHidden("seed-error", false);
-    return std::nullopt;
-}
-
 // The one run of the page: built once, when the fonts are in, alive as long as the page.
 struct Run {
     valimbo::table::Texts texts;
@@ -42,17 +30,36 @@ struct Run {
 };
 Run* run = nullptr;
 
-// After every step: the address names the deal now on the board.
+// After every step: the address names the deal now on the board, and the game is kept.
 void Stepped() {
     vb_address_seed(run->random.DealSeed());
+    valimbo::web::KeepInStorage(valimbo::web::KeptGame(run->random.DealSeed(), run->form.Saved()));
 }
 
-// What main found out for the run, which starts once the fonts are in.
+// What main found out for the run, which starts once the fonts are in: the first deal's seed, and the
+// kept game to take up ("" for none).
 struct StartWith {
     valimbo::table::Language language;
     std::uint32_t seed;
+    std::string kept;
 };
 std::optional<StartWith> start;
+
+// The kept game where the address names no other deal; else the deal the address asks for, or one of
+// the browser's own random seed. Where the address asks for a wrong seed, a complaint and no game.
+std::optional<StartWith> Starting(valimbo::table::Language language) {
+    const valimbo::web::AddressSeed asked =
+        valimbo::web::SeedFromAddress(valimbo::web::SeedsInAddress(), valimbo::web::SeedInAddress());
+    if (!asked.complaint.empty()) {
+        valimbo::web::SetText("seed-error", asked.complaint);
+        valimbo::web::SetHidden("seed-error", false);
+        return std::nullopt;
+    }
+    const std::optional<valimbo::web::KeptReading> kept =
+        valimbo::web::ReadKeptGame(valimbo::web::KeptInStorage());
+    if (kept && valimbo::web::TakesUp(*kept, asked)) return StartWith{language, kept->seed, kept->saved};
+    return StartWith{language, asked.seed ? *asked.seed : valimbo::web::CryptoSeed(), ""};
+}
 
 }  // namespace
 
@@ -68,6 +75,8 @@ EMSCRIPTEN_KEEPALIVE void vb_start() {
     vb_test_hooks();
 #endif
     page.form.FormCreate();
+    // A kept game that is none (damaged, or no game this program plays) leaves the fresh deal.
+    if (!start->kept.empty()) page.form.Resume(start->kept);
     Stepped();
 }
 
@@ -148,9 +157,8 @@ int main() {
     const valimbo::table::Language language = valimbo::table::LanguageFromPreferences(tags);
     const valimbo::web::BoxWords& words = valimbo::web::BoxWordsFor(tags.empty() ? "" : tags.front());
     vb_box_words(words.yes, words.no, words.ok);
-    const std::optional<std::uint32_t> seed = Seed();
-    if (!seed) return 0;
-    start = StartWith{language, *seed};
+    start = Starting(language);
+    if (!start) return 0;
     vb_start_when_fonts_ready();
     return 0;
 }

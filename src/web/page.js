@@ -18,6 +18,14 @@ mergeInto(LibraryManager.library, {
       return fit * (devicePixelRatio || 1);
     },
     rescale: function() { _vb_rescale(VB.layout()); },
+    // The game kept in the browser's storage, '' where there is none or no storage to read.
+    kept: function() {
+      try {
+        return localStorage.getItem('valimbo-game') || '';
+      } catch (e) {
+        return '';
+      }
+    },
     codeOf: function(node) {
       var control = node && node.closest ? node.closest('[data-c]') : null;
       return control ? +control.dataset.c : 0;
@@ -60,14 +68,23 @@ mergeInto(LibraryManager.library, {
   },
 
   // Strings from the page: 0 the preferred languages joined by commas, 1 the first seed in the
-  // address. Copies at most size bytes; gives the whole length. 2 gives the number of seeds there.
+  // address, 3 the game kept in the browser's storage. Copies at most size bytes; gives the whole
+  // length. 2 gives the number of seeds there.
+  vb_read__deps: ['$VB'],
   vb_read: function(what, buffer, size) {
     var params = new URLSearchParams(location.search);
     if (what == 2) return params.getAll('seed').length;
     var text = what == 0 ? (navigator.languages || [navigator.language || '']).join(',')
-             : (params.get('seed') || '');
+             : what == 1 ? (params.get('seed') || '') : VB.kept();
     if (size > 0) stringToUTF8(text, buffer, size);
     return lengthBytesUTF8(text);
+  },
+  // Storage that is missing, disabled or full throws: the game then plays on without being kept.
+  vb_keep: function(text) {
+    try {
+      localStorage.setItem('valimbo-game', UTF8ToString(text));
+    } catch (e) {
+    }
   },
   vb_crypto_seed: function() { return crypto.getRandomValues(new Uint32Array(1))[0] | 0; },
 

@@ -143,7 +143,7 @@ TEST(Dealing, SeededDealIsPinned) {
 }
 
 // Each deal of a run is named by a seed of its own, the next one following from it alone: the deals
-// one after another are the first deals of their seeds, and a deal taken back goes on as the run did.
+// one after another are the first deals of their seeds.
 TEST(Dealing, EachDealIsTheFirstDealOfItsOwnSeed) {
     const std::array<std::uint32_t, 4> seeds = {42, 939911724, 3612297920, 3251192044};
     RecordingView view;
@@ -161,18 +161,6 @@ TEST(Dealing, EachDealIsTheFirstDealOfItsOwnSeed) {
         EXPECT_EQ(Faces(view.Screen()), Faces(alone.Screen()));
     }
     for (std::size_t i = 1; i < seeds.size(); ++i) EXPECT_EQ(NextSeed(seeds[i - 1]), seeds[i]);
-
-    RecordingView resumedView;
-    DealRandom resumed(7);
-    resumed.DealtFrom(seeds[1]);
-    Game after(resumedView, resumed, valimbo::test::Russian());
-    after.NewGame();
-    EXPECT_EQ(resumed.DealSeed(), seeds[2]);
-    RecordingView thirdView;
-    TwisterRandom third(seeds[2]);
-    Game single(thirdView, third, valimbo::test::Russian());
-    single.NewGame();
-    EXPECT_EQ(Contents(after.State()), Contents(single.State()));
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // command line's own words; the browser's languages and the message boxes' words; the keys by name.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "AppInfo.h"
 #include "BoxWords.h"
 #include "Dom.h"
 #include "Start.h"
@@ -71,6 +73,30 @@ TEST(KeyNamed, IsTheKeyOfEachNameTheWindowsTake) {
         {"a", Key::None},
     };
     for (const auto& [name, key] : keys) EXPECT_EQ(KeyNamed(name), key) << '"' << name << '"';
+}
+
+// What the page kept is taken up only as this program's version wrote it, and only where the address
+// names no other deal.
+TEST(KeptGame, IsTakenUpOnlyAsThisVersionWroteIt) {
+    const std::string kept = KeptGame(4294967295u, "valimbo-game 1 contents=1");
+    const std::optional<KeptReading> read = ReadKeptGame(kept);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->seed, 4294967295u);
+    EXPECT_EQ(read->saved, "valimbo-game 1 contents=1");
+
+    const std::string mark = std::string("valimbo-page ") + AppVersion + " ";
+    for (const std::string& other :
+         {std::string(), std::string("valimbo-page 0.0.0-other 42 valimbo-game 1"), mark, mark + "42",
+          mark + "x42 valimbo-game 1", mark + "4294967296 game", kept.substr(1), std::string("\xff\xfe")}) {
+        SCOPED_TRACE("'" + other + "'");
+        EXPECT_FALSE(ReadKeptGame(other));
+    }
+
+    const KeptReading game{42, "saved"};
+    EXPECT_TRUE(TakesUp(game, {}));
+    EXPECT_TRUE(TakesUp(game, {42u, {}}));
+    EXPECT_FALSE(TakesUp(game, {43u, {}}));
+    EXPECT_FALSE(TakesUp(game, {std::nullopt, "--seed is given more than once"}));
 }
 
 }  // namespace
