@@ -48,10 +48,16 @@ std::optional<StartWith> start;
 // The kept game where the address names no other deal; else the deal the address asks for, or one of
 // the browser's own random seed. Where the address asks for a wrong seed, a complaint and no game.
 std::optional<StartWith> Starting(valimbo::table::Language language) {
+    const valimbo::table::Texts words(language);
     const valimbo::web::AddressSeed asked =
-        valimbo::web::SeedFromAddress(valimbo::web::SeedsInAddress(), valimbo::web::SeedInAddress());
+        valimbo::web::SeedFromAddress(valimbo::web::SeedsInAddress(), valimbo::web::SeedInAddress(), words);
     if (!asked.complaint.empty()) {
-        valimbo::web::SetText("seed-error", asked.complaint);
+        // In the page's words, with a way to a game of the browser's own random seed: the address
+        // without one.
+        valimbo::web::SetAttribute("seed-error", "lang",
+                                   language == valimbo::table::Language::English ? "en" : "ru");
+        valimbo::web::SetText("seed-error-text", asked.complaint);
+        valimbo::web::SetText("seed-error-new", words[valimbo::table::Text::NewGameButton]);
         valimbo::web::SetHidden("seed-error", false);
         return std::nullopt;
     }

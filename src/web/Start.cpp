@@ -17,10 +17,8 @@ std::vector<std::string> LanguageTags(std::string_view joined) {
     return tags;
 }
 
-AddressSeed SeedFromAddress(int count, std::string_view first) {
+AddressSeed SeedFromAddress(int count, std::string_view first, const table::Texts& words) {
     if (count == 0) return {};
-    // The page says it in the command line's English words.
-    const table::Texts words(table::Language::English);
     if (count > 1) return {std::nullopt, words[table::Text::SeedGivenTwice]};
     const SeedReading reading = ReadSeed(first);
     if (reading.fault == SeedFault::None) return {reading.seed, {}};

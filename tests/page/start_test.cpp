@@ -10,11 +10,13 @@
 #include "BoxWords.h"
 #include "Dom.h"
 #include "Start.h"
+#include "core/Seed.h"
 
 namespace valimbo::web {
 namespace {
 
 TEST(AddressSeed, IsReadAsTheCommandLineReadsIt) {
+    const table::Texts english(table::Language::English);
     struct Case {
         int count;
         const char* first;
@@ -40,10 +42,16 @@ TEST(AddressSeed, IsReadAsTheCommandLineReadsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.count) + " '" + c.first + "'");
-        const AddressSeed read = SeedFromAddress(c.count, c.first);
+        const AddressSeed read = SeedFromAddress(c.count, c.first, english);
         EXPECT_EQ(read.seed, c.seed);
         EXPECT_EQ(read.complaint, c.complaint);
     }
+    // In the page's language.
+    const table::Texts russian(table::Language::Russian);
+    const AddressSeed inRussian = SeedFromAddress(1, "42x", russian);
+    EXPECT_FALSE(inRussian.seed);
+    EXPECT_EQ(inRussian.complaint, SeedComplaint("42x", ReadSeed("42x"), russian));
+    EXPECT_NE(inRussian.complaint, SeedFromAddress(1, "42x", english).complaint);
 }
 
 TEST(LanguageTags, AreTheBrowsersListInOrder) {

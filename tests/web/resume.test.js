@@ -29,10 +29,8 @@ async function reloaded(page) {
   return seen(page);
 }
 
-// A tab with nothing kept yet, on a fresh deal of seed.
+// A new tab (with nothing kept, as the fixture makes it), on a fresh deal of seed.
 async function fresh(tab, seed) {
-  await open(tab.page, s.origin, `?seed=${seed}&test=1`);
-  await tab.page.evaluate((name) => localStorage.removeItem(name), key);
   await open(tab.page, s.origin, `?seed=${seed}&test=1`);
 }
 

@@ -1,6 +1,7 @@
 // Prints the prize index of every slot, slot 1 first, in the first game that a seed deals: what the
 // page must deal for ?seed=N. With DEALS, the games dealt one after another from that seed, each line
-// the deal's seed and then its prizes. Usage: first_deal SEED [DEALS]
+// the deal's seed and then its prizes. A seed that is none is refused in the game's Russian words.
+// Usage: first_deal SEED [DEALS]
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,8 +19,9 @@ int main(int argc, char** argv) {
     }
     const valimbo::SeedReading reading = valimbo::ReadSeed(argv[1]);
     if (reading.fault != valimbo::SeedFault::None) {
-        const valimbo::table::Texts english(valimbo::table::Language::English);
-        std::fprintf(stderr, "first_deal: %s\n", valimbo::SeedComplaint(argv[1], reading, english).c_str());
+        // In the game's own Russian words, as the page in the tests' browsers says it.
+        std::fprintf(stderr, "first_deal: %s\n",
+                     valimbo::SeedComplaint(argv[1], reading, valimbo::test::Russian()).c_str());
         return 2;
     }
     valimbo::headless::NullView view;
