@@ -25,6 +25,7 @@ int Game::DrawUnused(OneBased<bool>& used) {
 }
 
 void Game::NewGame() {
+    random_.NewDeal();
     state_.ChoosingCase = true;
     state_.Pending = Question::None;
     state_.PendingTag = 0;

@@ -56,7 +56,8 @@ int main(int argc, char* argv[]) {
     probe.reset();
     valimbo::ui::LoadQtTranslations(app, language);
 
-    valimbo::TwisterRandom random(options.seed ? *options.seed : valimbo::ClockSeed());
+    // Each deal named by its own seed, the first one's given or from the clock.
+    valimbo::DealRandom random(options.seed ? *options.seed : valimbo::ClockSeed());
     const valimbo::table::Texts texts(language);
     valimbo::ui::ShowFaultsInABox(texts);
     TForm1 form(random, texts);

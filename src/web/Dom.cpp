@@ -89,6 +89,14 @@ int SeedsInAddress() {
     return vb_read(2, nullptr, 0);
 }
 
+std::string KeptInStorage() {
+    return Read(3);
+}
+
+void KeepInStorage(const std::string& kept) {
+    vb_keep(kept.c_str());
+}
+
 std::uint32_t CryptoSeed() {
     return static_cast<std::uint32_t>(vb_crypto_seed());
 }

@@ -60,6 +60,9 @@ std::string LookCss(const table::Font& font, table::Colour text);
 std::string PreferredLanguages();
 std::string SeedInAddress();
 int SeedsInAddress();
+// The game kept in the browser's storage (Start.h), "" where none is.
+std::string KeptInStorage();
+void KeepInStorage(const std::string& kept);
 std::uint32_t CryptoSeed();
 
 }  // namespace valimbo::web

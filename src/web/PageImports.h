@@ -15,6 +15,8 @@ void vb_focus(const char* id);
 void vb_title(const char* title, const char* lang);
 int vb_read(int what, char* buffer, int size);
 int vb_crypto_seed();
+// Keeps the text in the browser's storage, where there is storage that takes it.
+void vb_keep(const char* text);
 void vb_pixels(const char* id, const std::uint8_t* rgba, int width, int height);
 void vb_copy_canvas(const char* from, const char* to);
 int vb_text_width(const char* font, const char* text);
@@ -38,4 +40,6 @@ void vb_test_hooks();  // page_test.js, in the page built for the tests alone
 double vb_viewport(int what);
 // Scales the stage to this many CSS pixels per logical pixel, centred in the safe area.
 void vb_place_stage(double scale);
+// The address names the deal being played: ?seed=N put in place of the one before, no new entry.
+void vb_address_seed(std::uint32_t seed);
 }

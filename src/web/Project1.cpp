@@ -20,34 +20,52 @@ namespace {
 
 using valimbo::web::TForm1;
 
-// The seed the address asks for, or the browser's own random one; a complaint in the page where the
-// address asks for a wrong one, and no game.
-std::optional<std::uint32_t> Seed() {
-    const valimbo::web::AddressSeed asked =
-        valimbo::web::SeedFromAddress(valimbo::web::SeedsInAddress(), valimbo::web::SeedInAddress());
-    if (asked.seed) return asked.seed;
-    if (asked.complaint.empty()) return valimbo::web::CryptoSeed();
-    valimbo::web::SetText("seed-error", asked.complaint);
-    valimbo::web::SetHidden("seed-error", false);
-    return std::nullopt;
-}
-
 // The one run of the page: built once, when the fonts are in, alive as long as the page.
 struct Run {
     valimbo::table::Texts texts;
-    valimbo::TwisterRandom random;
+    valimbo::DealRandom random;
     TForm1 form;
     Run(valimbo::table::Language language, std::uint32_t seed)
         : texts(language), random(seed), form(random, texts) {}
 };
 Run* run = nullptr;
 
-// What main found out for the run, which starts once the fonts are in.
+// After every step: the address names the deal now on the board, and the game is kept.
+void Stepped() {
+    vb_address_seed(run->random.DealSeed());
+    valimbo::web::KeepInStorage(valimbo::web::KeptGame(run->random.DealSeed(), run->form.Saved()));
+}
+
+// What main found out for the run, which starts once the fonts are in: the first deal's seed, and the
+// kept game to take up ("" for none).
 struct StartWith {
     valimbo::table::Language language;
     std::uint32_t seed;
+    std::string kept;
 };
 std::optional<StartWith> start;
+
+// The kept game where the address names no other deal; else the deal the address asks for, or one of
+// the browser's own random seed. Where the address asks for a wrong seed, a complaint and no game.
+std::optional<StartWith> Starting(valimbo::table::Language language) {
+    const valimbo::table::Texts words(language);
+    const valimbo::web::AddressSeed asked =
+        valimbo::web::SeedFromAddress(valimbo::web::SeedsInAddress(), valimbo::web::SeedInAddress(), words);
+    if (!asked.complaint.empty()) {
+        // In the page's words, with a way to a game of the browser's own random seed: the address
+        // without one.
+        valimbo::web::SetAttribute("seed-error", "lang",
+                                   language == valimbo::table::Language::English ? "en" : "ru");
+        valimbo::web::SetText("seed-error-text", asked.complaint);
+        valimbo::web::SetText("seed-error-new", words[valimbo::table::Text::NewGameButton]);
+        valimbo::web::SetHidden("seed-error", false);
+        return std::nullopt;
+    }
+    const std::optional<valimbo::web::KeptReading> kept =
+        valimbo::web::ReadKeptGame(valimbo::web::KeptInStorage());
+    if (kept && valimbo::web::TakesUp(*kept, asked)) return StartWith{language, kept->seed, kept->saved};
+    return StartWith{language, asked.seed ? *asked.seed : valimbo::web::CryptoSeed(), ""};
+}
 
 }  // namespace
 
@@ -63,10 +81,15 @@ EMSCRIPTEN_KEEPALIVE void vb_start() {
     vb_test_hooks();
 #endif
     page.form.FormCreate();
+    // A kept game that is none (damaged, or no game this program plays) leaves the fresh deal.
+    if (!start->kept.empty()) page.form.Resume(start->kept);
+    Stepped();
 }
 
 EMSCRIPTEN_KEEPALIVE void vb_click(int control) {
-    if (run) run->form.Click(control);
+    if (!run) return;
+    run->form.Click(control);
+    Stepped();
 }
 
 // A key's name (KeyboardEvent.key) is written into this buffer before vb_key; longer names are cut,
@@ -79,11 +102,16 @@ EMSCRIPTEN_KEEPALIVE char* vb_key_buffer() {
 // 1 where the page is to do nothing else with the key.
 EMSCRIPTEN_KEEPALIVE int vb_key(int control, const char* name, int down, int repeat, int shift) {
     if (!run) return 0;
-    return run->form.KeyOn(control, valimbo::web::KeyNamed(name), down != 0, repeat != 0, shift != 0) ? 1 : 0;
+    const bool taken =
+        run->form.KeyOn(control, valimbo::web::KeyNamed(name), down != 0, repeat != 0, shift != 0);
+    Stepped();
+    return taken ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void vb_answer(int yes) {
-    if (run) run->form.Answer(yes != 0);
+    if (!run) return;
+    run->form.Answer(yes != 0);
+    Stepped();
 }
 
 EMSCRIPTEN_KEEPALIVE void vb_focusin(int control) {
@@ -135,9 +163,8 @@ int main() {
     const valimbo::table::Language language = valimbo::table::LanguageFromPreferences(tags);
     const valimbo::web::BoxWords& words = valimbo::web::BoxWordsFor(tags.empty() ? "" : tags.front());
     vb_box_words(words.yes, words.no, words.ok);
-    const std::optional<std::uint32_t> seed = Seed();
-    if (!seed) return 0;
-    start = StartWith{language, *seed};
+    start = Starting(language);
+    if (!start) return 0;
     vb_start_when_fonts_ready();
     return 0;
 }

@@ -80,6 +80,15 @@ def main():
     for side in (192, 512):
         (site / f'icon-{side}.png').write_bytes(png((args.assets / f'icon-{side}.rgba').read_bytes(), side))
 
+    # A browser may take a style sheet it parsed for an earlier page of the same address without asking
+    # for it again (Firefox does), past the service worker: the sheet's address names its contents.
+    sheet = hashlib.sha256((site / 'valimbo.css').read_bytes()).hexdigest()[:16]
+    index = (site / 'index.html').read_text(encoding='utf-8')
+    if 'href="valimbo.css"' not in index:
+        sys.exit('make_site: index.html does not link valimbo.css')
+    (site / 'index.html').write_text(index.replace('href="valimbo.css"', f'href="valimbo.css?v={sheet}"'),
+                                     encoding='utf-8')
+
     files = sorted(p.relative_to(site).as_posix() for p in site.rglob('*') if p.is_file() and p.name != 'sw.js')
     version = hashlib.sha256()
     for name in files:

@@ -19,6 +19,14 @@ mergeInto(LibraryManager.library, {
     },
     // The board takes the layout for the viewport and its device pixels (C++ chooses).
     rescale: function() { _vb_rescale(devicePixelRatio || 1); },
+    // The game kept in the browser's storage, '' where there is none or no storage to read.
+    kept: function() {
+      try {
+        return localStorage.getItem('valimbo-game') || '';
+      } catch (e) {
+        return '';
+      }
+    },
     codeOf: function(node) {
       var control = node && node.closest ? node.closest('[data-c]') : null;
       return control ? +control.dataset.c : 0;
@@ -62,14 +70,23 @@ mergeInto(LibraryManager.library, {
   },
 
   // Strings from the page: 0 the preferred languages joined by commas, 1 the first seed in the
-  // address. Copies at most size bytes; gives the whole length. 2 gives the number of seeds there.
+  // address, 3 the game kept in the browser's storage. Copies at most size bytes; gives the whole
+  // length. 2 gives the number of seeds there.
+  vb_read__deps: ['$VB'],
   vb_read: function(what, buffer, size) {
     var params = new URLSearchParams(location.search);
     if (what == 2) return params.getAll('seed').length;
     var text = what == 0 ? (navigator.languages || [navigator.language || '']).join(',')
-             : (params.get('seed') || '');
+             : what == 1 ? (params.get('seed') || '') : VB.kept();
     if (size > 0) stringToUTF8(text, buffer, size);
     return lengthBytesUTF8(text);
+  },
+  // Storage that is missing, disabled or full throws: the game then plays on without being kept.
+  vb_keep: function(text) {
+    try {
+      localStorage.setItem('valimbo-game', UTF8ToString(text));
+    } catch (e) {
+    }
   },
   vb_crypto_seed: function() { return crypto.getRandomValues(new Uint32Array(1))[0] | 0; },
 
@@ -185,6 +202,13 @@ mergeInto(LibraryManager.library, {
 
   // Starts the game (vb_start) once the page's fonts are in, so that the first painted numbers
   // measure right.
+  vb_address_seed: function(seed) {
+    var address = new URL(location.href);
+    if (address.searchParams.get('seed') === String(seed >>> 0)) return;
+    address.searchParams.set('seed', String(seed >>> 0));
+    history.replaceState(history.state, '', address);
+  },
+
   vb_start_when_fonts_ready: function() {
     document.fonts.ready.then(function() {
       return Promise.all(['bold 11px VbFace', '11px VbMono', 'bold 13px VbMono', '11px VbSans',

@@ -1,6 +1,8 @@
 // Dealing a new game: the order of the draws, the calls that set up the board, and the program's generator.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,27 @@ TEST(Dealing, SeededDealIsPinned) {
                                               12, 22, 19, 20, 1,  14, 6, 16, 7,  2, 11};
     EXPECT_EQ(Contents(game.State()), prizes);
     EXPECT_EQ(Faces(view.Screen()), faces);
+}
+
+// Each deal of a run is named by a seed of its own, the next one following from it alone: the deals
+// one after another are the first deals of their seeds.
+TEST(Dealing, EachDealIsTheFirstDealOfItsOwnSeed) {
+    const std::array<std::uint32_t, 4> seeds = {42, 939911724, 3612297920, 3251192044};
+    RecordingView view;
+    DealRandom deals(42);
+    Game game(view, deals, valimbo::test::Russian());
+    for (const std::uint32_t seed : seeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        game.NewGame();
+        EXPECT_EQ(deals.DealSeed(), seed);
+        RecordingView alone;
+        TwisterRandom first(seed);
+        Game single(alone, first, valimbo::test::Russian());
+        single.NewGame();
+        EXPECT_EQ(Contents(game.State()), Contents(single.State()));
+        EXPECT_EQ(Faces(view.Screen()), Faces(alone.Screen()));
+    }
+    for (std::size_t i = 1; i < seeds.size(); ++i) EXPECT_EQ(NextSeed(seeds[i - 1]), seeds[i]);
 }
 
 }  // namespace

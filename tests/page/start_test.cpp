@@ -2,17 +2,21 @@
 // command line's own words; the browser's languages and the message boxes' words; the keys by name.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "AppInfo.h"
 #include "BoxWords.h"
 #include "Dom.h"
 #include "Start.h"
+#include "core/Seed.h"
 
 namespace valimbo::web {
 namespace {
 
 TEST(AddressSeed, IsReadAsTheCommandLineReadsIt) {
+    const table::Texts english(table::Language::English);
     struct Case {
         int count;
         const char* first;
@@ -38,10 +42,16 @@ TEST(AddressSeed, IsReadAsTheCommandLineReadsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.count) + " '" + c.first + "'");
-        const AddressSeed read = SeedFromAddress(c.count, c.first);
+        const AddressSeed read = SeedFromAddress(c.count, c.first, english);
         EXPECT_EQ(read.seed, c.seed);
         EXPECT_EQ(read.complaint, c.complaint);
     }
+    // In the page's language.
+    const table::Texts russian(table::Language::Russian);
+    const AddressSeed inRussian = SeedFromAddress(1, "42x", russian);
+    EXPECT_FALSE(inRussian.seed);
+    EXPECT_EQ(inRussian.complaint, SeedComplaint("42x", ReadSeed("42x"), russian));
+    EXPECT_NE(inRussian.complaint, SeedFromAddress(1, "42x", english).complaint);
 }
 
 TEST(LanguageTags, AreTheBrowsersListInOrder) {
@@ -71,6 +81,30 @@ TEST(KeyNamed, IsTheKeyOfEachNameTheWindowsTake) {
         {"a", Key::None},
     };
     for (const auto& [name, key] : keys) EXPECT_EQ(KeyNamed(name), key) << '"' << name << '"';
+}
+
+// What the page kept is taken up only as this program's version wrote it, and only where the address
+// names no other deal.
+TEST(KeptGame, IsTakenUpOnlyAsThisVersionWroteIt) {
+    const std::string kept = KeptGame(4294967295u, "valimbo-game 1 contents=1");
+    const std::optional<KeptReading> read = ReadKeptGame(kept);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->seed, 4294967295u);
+    EXPECT_EQ(read->saved, "valimbo-game 1 contents=1");
+
+    const std::string mark = std::string("valimbo-page ") + AppVersion + " ";
+    for (const std::string& other :
+         {std::string(), std::string("valimbo-page 0.0.0-other 42 valimbo-game 1"), mark, mark + "42",
+          mark + "x42 valimbo-game 1", mark + "4294967296 game", kept.substr(1), std::string("\xff\xfe")}) {
+        SCOPED_TRACE("'" + other + "'");
+        EXPECT_FALSE(ReadKeptGame(other));
+    }
+
+    const KeptReading game{42, "saved"};
+    EXPECT_TRUE(TakesUp(game, {}));
+    EXPECT_TRUE(TakesUp(game, {42u, {}}));
+    EXPECT_FALSE(TakesUp(game, {43u, {}}));
+    EXPECT_FALSE(TakesUp(game, {std::nullopt, "--seed is given more than once"}));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // whole game by keys alone with the questions answered by Escape and Enter.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { dialogGone, dialogShown, key, open, read, settled, shownSlots } from './support/board.js';
+import { dialogGone, dialogShown, key, open, openFresh, read, settled, shownSlots } from './support/board.js';
 import { noErrors, session } from './support/fixture.js';
 import * as golden from './support/golden.js';
 
@@ -54,7 +54,7 @@ test('the arrows, Home and End reach the board', async () => {
     [[1], 9, 'End', 0],
   ];
   for (const [clicks, from, name, to] of moves) {
-    await open(page, s.origin, `?seed=${seed}&test=1`);
+    await openFresh(page, s.origin, `?seed=${seed}&test=1`);
     for (const slot of clicks) await page.click(`#Image${slot}`);
     const id = (n) => (n === 0 ? 'pl' : `Image${n}`);
     await page.focus(`#${id(from)}`);

@@ -37,31 +37,56 @@ test('a reload with the network off still plays', async () => {
   await noErrors(tab);
 });
 
-test('a new build served replaces the kept one', async () => {
-  // The same site with another version: the worker's version and a mark in the page.
+test('a new build served as an ordinary host does arrives by the second visit, never mixed', async () => {
+  // The same site with another version: the worker's version, and a mark in the page and its style.
   const next = await mkdtemp(join(tmpdir(), 'valimbo-next-build-'));
   await cp(siteRoot, next, { recursive: true });
   const worker = await readFile(join(next, 'sw.js'), 'utf8');
   assert.match(worker, /const VERSION = '[^']+'/, 'the worker names its version');
   await writeFile(join(next, 'sw.js'), worker.replace(/const VERSION = '([^']+)'/, "const VERSION = '$1-next'"));
+  // The page links its style sheet by an address that names the sheet's contents, as the build does.
   const page0 = await readFile(join(next, 'index.html'), 'utf8');
-  await writeFile(join(next, 'index.html'), page0.replace('<head>', '<head><meta name="build" content="next">'));
-  const server = await serve(siteRoot);
+  assert.match(page0, /href="valimbo\.css\?v=[^"]+"/, 'the page names its style sheet\'s version');
+  await writeFile(join(next, 'index.html'), page0.replace('<head>', '<head><meta name="build" content="next">')
+    .replace(/href="valimbo\.css\?v=([^"]+)"/, 'href="valimbo.css?v=$1-next"'));
+  const style = await readFile(join(next, 'valimbo.css'), 'utf8');
+  await writeFile(join(next, 'valimbo.css'), `${style}\n:root { --build: next; }\n`);
+  const boot = await readFile(join(next, 'boot.js'), 'utf8');
+  await writeFile(join(next, 'boot.js'), `${boot}\nwindow.valimboBuild = 'next';\n`);
+  // Every file may be kept by the browser's HTTP cache for ten minutes.
+  const server = await serve(siteRoot, {}, { cacheControl: 'max-age=600' });
   const tab = await s.tab();
   const { page } = tab;
+  // Which build the page and its style sheet came from: '' for the first, 'next' for the new one.
+  const builds = () => page.evaluate(() => [document.querySelector('meta[name="build"]')?.content ?? '',
+    getComputedStyle(document.documentElement).getPropertyValue('--build').trim(), window.valimboBuild ?? '']);
+  // The worker of the newest build has taken over, nothing is on its way.
+  const updated = () => page.waitForFunction(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    const names = await caches.keys();
+    return registration?.active?.state === 'activated' && !registration.installing && !registration.waiting &&
+      names.some((name) => name.endsWith('-next'));
+  }, { polling: 100 });
   try {
     await open(page, server.origin, '?seed=5');
     await page.evaluate(() => navigator.serviceWorker.ready);
+    assert.deepEqual(await builds(), ['', '', ''], 'the first build');
     server.serveFrom(next);
-    // A visit after the new build is up finds it; once its worker has taken over, the page is the new one.
-    await page.reload({ waitUntil: 'load' });
+    const seen = [];
+    for (let visit = 1; visit <= 3; ++visit) {
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(() => document.getElementById('Image1')?.checkVisibility(), { polling: 'raf' });
+      const files = await builds();
+      assert.ok(files.every((build) => build === files[0]), `visit ${visit} after the new build mixed two builds: ${files}`);
+      seen.push(files[0]);
+      if (visit === 1) await updated();
+    }
+    assert.deepEqual(seen.slice(1), ['next', 'next'], `the builds of the visits after the new one: ${seen}`);
+    // No window uses the first build any more: its cache is gone.
     await page.waitForFunction(async () => {
-      const names = await caches.keys();
+      const names = (await caches.keys()).filter((name) => name.startsWith('valimbo-'));
       return names.length === 1 && names[0].endsWith('-next');
     }, { polling: 100 });
-    await page.reload({ waitUntil: 'load' });
-    await page.waitForFunction(() => document.getElementById('Image1')?.checkVisibility(), { polling: 'raf' });
-    assert.equal(await page.evaluate(() => document.querySelector('meta[name="build"]')?.content), 'next');
   } finally {
     await server.stop();
     await rm(next, { recursive: true, force: true });

@@ -1,10 +1,11 @@
 // Seeds in the page's address: ?seed=N deals what the desktop deals for --seed N (the faces as the
-// real program names them, the prizes from the same core built natively), and a seed that is none
-// is refused in the command line's words with no game dealt.
+// real program names them, the prizes from the same core built natively), the address names each
+// deal as it is dealt, and a seed that is none is refused in the page's words with no game dealt.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { test } from 'node:test';
-import { open, read, settled } from './support/board.js';
+import { click, open, read, settled } from './support/board.js';
+import { launch, openTab } from './support/browser.js';
 import { noErrors, session } from './support/fixture.js';
 import * as golden from './support/golden.js';
 
@@ -30,26 +31,67 @@ test('the same seed deals the same first game as the desktop', async () => {
   await noErrors(tab);
 });
 
-test('a seed that is none is refused in the command line\'s words, and nothing is dealt', async () => {
-  const rule = '(a seed is a number from 0 to 4294967295)';
-  const refusals = [
-    ['abc', 'not a number'],
-    ['-1', 'negative'],
-    ['42x', 'characters after the number'],
-    ['4294967296', 'out of range'],
-    ['', 'empty'],
-  ];
+test('the address names each deal, and opened elsewhere deals the same games one after another', async () => {
+  // The native core's deals from seed 42, one after another: each line the deal's seed, then its prizes.
+  const deals = execFileSync(process.env.VALIMBO_FIRST_DEAL, ['42', '4'], { encoding: 'utf8' }).trim().split('\n')
+    .map((line) => line.split(' ').map(Number));
+  const addressed = async (page) => {
+    const address = new URL(page.url());
+    return [Number(address.searchParams.get('seed')), address.searchParams.get('test')];
+  };
   const tab = await s.tab();
-  for (const [seed, fault] of refusals) {
+  const { page } = tab;
+  const board = await open(page, s.origin, '?seed=42&test=1');
+  const history = await page.evaluate(() => history.length);
+  const played = [];
+  for (const [i, [seed, ...prizes]] of deals.entries()) {
+    if (i > 0) await click(page, 'Button1');
+    const now = i > 0 ? await read(page) : board;
+    assert.deepEqual(await addressed(page), [seed, '1'], `deal ${i + 1}: the address names its seed`);
+    assert.deepEqual(now.state.CaseContents, prizes, `deal ${i + 1}: the prizes the native core deals`);
+    played.push([page.url(), now.faces, now.state.CaseContents]);
+  }
+  assert.equal(await page.evaluate(() => history.length), history, 'a new entry in the history per deal');
+  await noErrors(tab);
+
+  // The address copied into a fresh browser context deals the same faces and prizes.
+  const [url, faces, prizes] = played[2];
+  const elsewhere = await launch();
+  try {
+    const other = await openTab(elsewhere.browser);
+    const address = new URL(url);
+    const shared = await open(other.page, address.origin, address.search);
+    assert.deepEqual([shared.faces, shared.state.CaseContents], [faces, prizes], 'the shared deal');
+    await noErrors(other);
+  } finally {
+    await elsewhere.close();
+  }
+});
+
+test('a seed that is none is refused in the page\'s words with a way to a random game, and nothing is dealt', async () => {
+  const refusals = ['abc', '-1', '42x', '4294967296', ''];
+  const tab = await s.tab();
+  for (const seed of refusals) {
+    // The native core's complaint in the page's language (the tests' browsers ask for Russian).
+    const refused = spawnSync(process.env.VALIMBO_FIRST_DEAL, [seed], { encoding: 'utf8' });
+    assert.equal(refused.status, 2, `first_deal took "${seed}"`);
+    const complaint = refused.stderr.trim().replace(/^first_deal: /, '');
     await tab.page.goto(`${s.origin}/?seed=${encodeURIComponent(seed)}&test=1`, { waitUntil: 'load' });
     await tab.page.waitForSelector('#seed-error', { visible: true });
     await settled(tab.page);
-    const [role, words] = await tab.page.$eval('#seed-error', (e) => [e.getAttribute('role'), e.textContent.trim()]);
-    assert.equal(role, 'alert');
-    assert.ok(words.includes(`'${seed}'`) && words.includes(`${fault} ${rule}`), `seed "${seed}": ${words}`);
+    const [role, lang, words, link] = await tab.page.$eval('#seed-error', (e) => [e.getAttribute('role'), e.lang,
+      e.querySelector('#seed-error-text').textContent.trim(), e.querySelector('a')?.textContent.trim()]);
+    assert.deepEqual([role, lang, words, link], ['alert', 'ru', complaint, golden.russian.newGame], `seed "${seed}"`);
     const board = await read(tab.page);
     assert.ok(board.cases.every((c) => c === null) && board.player === null, `seed "${seed}" dealt a game`);
   }
+  // The link leads to a game of a random seed, which the address then names.
+  await tab.page.click('#seed-error-new');
+  await tab.page.waitForFunction(() => document.getElementById('Image1')?.checkVisibility(), { polling: 'raf' });
+  await settled(tab.page);
+  const dealt = await read(tab.page);
+  assert.equal(dealt.cases.filter(Boolean).length, 22, 'the link deals a game');
+  assert.match(new URL(tab.page.url()).searchParams.get('seed') ?? '', /^\d+$/, 'the address names the deal');
   // Refused seeds are the page's answer to its address, not errors of the page.
   await noErrors(tab);
 });

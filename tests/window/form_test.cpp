@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <cstdint>
 #include <string>
 
+#include "core/Game.h"
+#include "core/Random.h"
+#include "headless/NullView.h"
 #include "support/FormFixture.h"
 #include "support/GoldenQt.h"
 #include "support/Language.h"
@@ -256,6 +260,25 @@ TEST_F(Form1, NewGameMidGameRestoresTheBoard) {
     EXPECT_EQ(Seen(), Dealt());
     EXPECT_EQ(random.Calls(), 88);
     EXPECT_EQ(boxes.Take().size(), 1u);
+}
+
+// From one seed the window deals across "New game" what the page deals: each deal the first deal of
+// its own seed, the next seed following from the one before.
+TEST_F(Form1, DealsAcrossNewGameEachDealFromItsOwnSeed) {
+    valimbo::DealRandom deals(42);
+    TForm1 seeded(deals, valimbo::test::Russian());
+    std::uint32_t seed = 42;
+    for (int deal = 1; deal <= 3; ++deal, seed = valimbo::NextSeed(seed)) {
+        SCOPED_TRACE("deal " + std::to_string(deal));
+        if (deal > 1) test::Button(seeded, 1).click();
+        EXPECT_EQ(deals.DealSeed(), seed);
+        valimbo::headless::NullView view;
+        valimbo::TwisterRandom first(seed);
+        valimbo::Game alone(view, first, valimbo::test::Russian());
+        alone.NewGame();
+        EXPECT_EQ(seeded.State().CaseContents.items, alone.State().CaseContents.items);
+        EXPECT_EQ(seeded.State().Faces.items, alone.State().Faces.items);
+    }
 }
 
 struct WholeGame {

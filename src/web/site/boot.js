@@ -4,7 +4,7 @@
 // The words come from the table when the page is built (make_site.py).
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
   addEventListener('load', function() {
-    navigator.serviceWorker.register('sw.js').catch(function() {});
+    navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'}).catch(function() {});
   });
 }
 

@@ -73,6 +73,12 @@ export async function open(page, origin, query) {
   return read(page);
 }
 
+// open, as a new player's: the game the page kept (which the same address would take up) dropped first.
+export async function openFresh(page, origin, query) {
+  if (page.url().startsWith(origin)) await page.evaluate(() => localStorage.removeItem('valimbo-game'));
+  return open(page, origin, query);
+}
+
 // The centre of a shown control (an id, or a selector such as "#Form2 #Label2"), in the tab's CSS
 // pixels.
 export async function centre(page, id) {

@@ -24,9 +24,19 @@ export function session() {
     await s.launched?.close();
     await s.server?.stop();
   });
-  // A new tab; its errors are checked by noErrors.
+  // A new tab; its errors are checked by noErrors. It starts as a new player's: the game another tab
+  // kept in the browser's storage is dropped at its first page (its reloads take up its own).
   s.tab = async (options) => {
     const tab = await openTab(s.browser, options);
+    await tab.page.evaluateOnNewDocument(() => {
+      try {
+        if (sessionStorage.getItem('valimbo-tab')) return;
+        sessionStorage.setItem('valimbo-tab', '1');
+        localStorage.removeItem('valimbo-game');
+      } catch {
+        // A page whose storage is off keeps nothing to drop.
+      }
+    });
     s.tabs.push(tab);
     return tab;
   };

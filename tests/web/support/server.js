@@ -30,8 +30,9 @@ const compressed = new Set(['.html', '.js', '.mjs', '.wasm', '.css', '.json', '.
 
 // Serves root (a folder) until stop(); serveFrom(folder) serves another from then on (a new build).
 // extra: path -> [type, body] for pages the tests make. sent holds { path, bytes } for every answer:
-// the body's bytes on the wire, 0 for "not modified".
-export async function serve(folder, extra = {}) {
+// the body's bytes on the wire, 0 for "not modified". cacheControl: what every file is served with (an
+// ordinary host's max-age keeps the files in the browser's HTTP cache for that long).
+export async function serve(folder, extra = {}, { cacheControl = 'no-cache' } = {}) {
   let root = folder;
   const sockets = new Set();
   const sent = [];
@@ -62,7 +63,7 @@ export async function serve(folder, extra = {}) {
       return;
     }
     const tag = `"${info.size.toString(36)}-${info.mtimeMs.toString(36)}"`;
-    const headers = { 'cache-control': 'no-cache', etag: tag };
+    const headers = { 'cache-control': cacheControl, etag: tag };
     if (request.headers['if-none-match'] === tag) {
       sent.push({ path, bytes: 0 });
       response.writeHead(304, headers);

@@ -1,0 +1,132 @@
+// A game survives a reload: the page keeps it in the browser's storage after every step and takes it
+// up again where the player was, the waiting question included; what it cannot take up (damaged,
+// another version's, another program's) starts a fresh deal in silence, and a page whose storage
+// throws plays on without being kept.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { test } from 'node:test';
+import { click, dialogGone, open, read, settled, shownSlots } from './support/board.js';
+import { noErrors, session } from './support/fixture.js';
+
+const s = session();
+const key = 'valimbo-game';
+
+// What the player sees and what the game is, but not where the focus or the speech is.
+async function seen(page) {
+  const { focused, announced, ...board } = await read(page);
+  return { ...board, saved: await page.evaluate(() => window.valimboTest.saved()), address: page.url() };
+}
+
+const pending = (board) => /pending=(\w+)/.exec(board.saved)[1];
+
+async function reloaded(page) {
+  await page.reload({ waitUntil: 'load' });
+  // The buttons are shown from the start whatever the game; the window is made and the game taken up
+  // in one go.
+  await page.waitForFunction(() => window.valimboTest && document.getElementById('Button1')?.checkVisibility(),
+    { polling: 'raf' });
+  await settled(page);
+  return seen(page);
+}
+
+// A new tab (with nothing kept, as the fixture makes it), on a fresh deal of seed.
+async function fresh(tab, seed) {
+  await open(tab.page, s.origin, `?seed=${seed}&test=1`);
+}
+
+test('a reload takes the game up where it was: after the pick, openings, and either question', async () => {
+  const tab = await s.tab();
+  const { page } = tab;
+  await fresh(tab, 42);
+  const stops = [];
+  const same = async (what) => {
+    const before = await seen(page);
+    const after = await reloaded(page);
+    assert.deepEqual(after, before, `reloaded ${what}`);
+    stops.push(what);
+    return after;
+  };
+  await click(page, 'Image5');
+  await same('after the pick');
+  await click(page, 'Image1');
+  await click(page, 'Image2');
+  let board = await same('after two openings');
+  // Opening on, the bank's offer declined, up to the exchange question.
+  for (let step = 0; pending(board) !== 'exchange'; ++step) {
+    assert.ok(step < 40, `no exchange question: ${board.saved}`);
+    if (pending(board) === 'offer') {
+      if (!stops.includes('with the offer open')) await same('with the offer open');
+      await click(page, 'MessageBoxNo');
+      await dialogGone(page);
+    } else {
+      await click(page, `Image${shownSlots(await read(page))[0]}`);
+    }
+    board = await seen(page);
+  }
+  assert.equal(pending(board), 'exchange', 'the exchange is asked');
+  assert.ok(board.dialog, 'the exchange question is shown');
+  board = await same('with the exchange question open');
+  assert.deepEqual(stops.length, 4, `stops: ${stops}`);
+  // Still answered as before the reload: declined, the clicked case opens.
+  await click(page, 'MessageBoxNo');
+  const answered = (await dialogGone(page)).state;
+  assert.equal(answered.OpenedCount, board.state.OpenedCount + 1, 'the exchange declined, the case opens');
+
+  // The next deal is the one that follows seed 42's without a reload (the native core's second deal),
+  // and it is kept as it is dealt.
+  const [seed, ...prizes] = execFileSync(process.env.VALIMBO_FIRST_DEAL, ['42', '2'], { encoding: 'utf8' })
+    .trim().split('\n')[1].split(' ').map(Number);
+  await click(page, 'Button1');
+  const dealt = await seen(page);
+  assert.deepEqual([dealt.state.ChoosingCase, dealt.state.OpenedCount], [true, 0]);
+  assert.deepEqual([Number(new URL(dealt.address).searchParams.get('seed')), dealt.state.CaseContents],
+    [seed, prizes], 'the next deal after reloads');
+  assert.deepEqual(await reloaded(page), dealt, 'a new deal after a reload');
+  await noErrors(tab);
+});
+
+test('what the page cannot take up starts a fresh deal, saying nothing', async () => {
+  const tab = await s.tab();
+  const { page } = tab;
+  await fresh(tab, 7);
+  await click(page, 'Image3');
+  await click(page, 'Image4');
+  const kept = await page.evaluate((name) => localStorage.getItem(name), key);
+  assert.match(kept, /^valimbo-page \S+ 7 valimbo-game \d+ /, 'the game is kept with its version and seed');
+  const cases = [
+    ['damaged', kept.replace(/contents=\d+/, 'contents=99')],
+    ['cut short', kept.slice(0, kept.length - 9)],
+    ['of another version', kept.replace(/^valimbo-page \S+/, 'valimbo-page 0.0.0-older')],
+    ['of an older saved form', kept.replace(/valimbo-game \d+/, 'valimbo-game 0')],
+    ['of another program', '{"game":"something else"}'],
+    ['no text', '\u0000\uffff'],
+  ];
+  for (const [what, text] of cases) {
+    await page.evaluate(([name, value]) => localStorage.setItem(name, value), [key, text]);
+    const board = await open(page, s.origin, '?test=1');
+    assert.deepEqual([board.state.ChoosingCase, board.state.OpenedCount, board.dialog], [true, 0, null],
+      `a kept game ${what}: a fresh deal`);
+    assert.equal(board.cases.filter(Boolean).length, 22, `a kept game ${what}: the whole board`);
+    assert.equal(await page.$eval('#seed-error', (e) => e.hidden), true, `a kept game ${what}: no complaint`);
+  }
+  await noErrors(tab);
+});
+
+test('a page whose storage throws at every call plays without being kept', async () => {
+  const tab = await s.tab();
+  const { page } = tab;
+  await page.evaluateOnNewDocument(() => {
+    const refuse = () => { throw new DOMException('The storage is off', 'SecurityError'); };
+    for (const name of ['getItem', 'setItem', 'removeItem', 'clear', 'key']) Storage.prototype[name] = refuse;
+    Object.defineProperty(window, 'localStorage', { get: refuse });
+  });
+  const board = await open(page, s.origin, '?seed=9&test=1');
+  assert.equal(board.cases.filter(Boolean).length, 22, 'the page deals');
+  await click(page, 'Image6');
+  await click(page, 'Image1');
+  const played = await read(page);
+  assert.deepEqual([played.state.ChoosingCase, played.state.OpenedCount], [false, 1], 'the game plays');
+  await click(page, 'Button1');
+  assert.equal((await read(page)).state.ChoosingCase, true, 'and deals anew');
+  await noErrors(tab);
+});
