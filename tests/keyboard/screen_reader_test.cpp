@@ -127,10 +127,12 @@ TEST_F(ScreenReader, TheAboutWindowsStopsAreAButtonAndTwoLinks) {
     };
     EXPECT_EQ(Accessible(about).role(), QAccessible::Dialog);
     EXPECT_EQ(Accessible(about).text(QAccessible::Name), golden::Q(words.aboutWindowName));
+    // Read as it opens: what the window shows, title line, version and author.
+    EXPECT_EQ(Accessible(about).text(QAccessible::Description).toStdString(), golden::AboutDescription());
     EXPECT_EQ(about.windowTitle(), golden::Q(words.aboutCaption));
     const std::pair<const char*, std::string> named[] = {
         {"Label2", words.closeName},
-        {"ZavriURLLabel1", Said(words.webLinkName, {golden::WebUrl().c_str()})},
+        {"ZavriURLLabel1", Said(words.webLinkName, {golden::WebLinkText().c_str()})},
         {"ZavriURLLabel2", Said(words.mailLinkName, {golden::MailLinkText().c_str()})},
     };
     for (const auto& [name, spoken] : named) {
