@@ -79,7 +79,8 @@ TForm2::TForm2(QWidget* owner, const table::Texts& texts)
 }
 
 TLabel& TForm2::Stop(int stop) const {
-    return FindControl<TLabel>(FindControl<TPanel>(*this, "Panel1"), play::About::Stops()[static_cast<std::size_t>(stop)]->name);
+    return FindControl<TLabel>(FindControl<TPanel>(*this, "Panel1"),
+                               play::About::Stops()[static_cast<std::size_t>(stop)]->name);
 }
 
 void TForm2::Execute(QWidget& owner, const table::Texts& texts) {
