@@ -276,8 +276,8 @@ void Presenter::HidePrizeLabel(int slot) {
 void Presenter::ShowPrizeLabel(int slot, const std::string& text) {
     Show(PrizeLabel(slot), true);
     screen_.SetText(PrizeLabel(slot), text);
-    // After the exchange the case opened holds what the player gave away: it is told by the number the
-    // player's case had, which the exchange moved to the player's case with the other one's.
+    // After Yes to the exchange the opened case holds what the player gave away, and is told by the
+    // number the player's case showed until then: the exchange gave the player's case the other number.
     const int face = std::exchange(givenAwayFace_, 0);
     Announce(texts_.Fill(table::Text::SpokenOpening,
                          {std::to_string(face != 0 ? face : faces_[At(slot - 1)]), text}));
