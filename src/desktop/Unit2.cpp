@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QShowEvent>
+#include <string>
 
 #include "CasePictures.h"
 #include "platform/FromTable.h"
@@ -19,7 +20,7 @@ namespace valimbo::ui {
 
 namespace {
 
-QWidget& Place(QWidget& panel, const table::AboutControl& control, const table::Texts& texts) {
+QWidget& Place(QWidget& panel, const table::AboutControl& control, const play::About& about) {
     if (control.kind == table::AboutKind::Picture) {
         auto* picture = new TImage(&panel);
         SetCasePicture(*picture, art::CaseKind::kHorizontal);
@@ -30,7 +31,7 @@ QWidget& Place(QWidget& panel, const table::AboutControl& control, const table::
     TLabel* label = nullptr;
     if (control.kind == table::AboutKind::Link) {
         auto* link = new TZavriURLLabel(&panel);
-        link->SetURL(ToQt(texts[control.url]));
+        link->SetURL(ToQt(about.Url(control)));
         label = link;
     } else {
         label = new TLabel(&panel);
@@ -39,9 +40,12 @@ QWidget& Place(QWidget& panel, const table::AboutControl& control, const table::
     if (control.kind != table::AboutKind::Link) label->SetFontColor(ToQt(control.colour));  // links are navy
     label->SetAlignment(ToQt(control.align));
     label->SetCursor(control.cursor == table::Cursor::HandPoint ? crHandPoint : crDefault);
-    label->SetCaption(ToQt(texts[control.caption]));
+    label->SetCaption(ToQt(about.Caption(control)));
     label->SetAutoSize(control.autoSize);
     if (control.tabStop) label->setFocusPolicy(Qt::TabFocus);
+    // "[X]" says nothing to a player who hears it, and a link says what it leads to.
+    if (const std::string spoken = about.SpokenName(control); !spoken.empty())
+        label->setAccessibleName(ToQt(spoken));
     if (control.autoSize) {
         label->move(ToQt(control.box.TopLeft()));
     } else {
@@ -53,36 +57,30 @@ QWidget& Place(QWidget& panel, const table::AboutControl& control, const table::
 }  // namespace
 
 TForm2::TForm2(QWidget* owner, const table::Texts& texts)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), about_(texts) {
     setObjectName("Form2");
     setWindowTitle(ToQt(texts[table::Text::AboutCaption]));
     setFixedSize(ToQt(table::AboutWindowSize));
     setFont(ToQt(table::WindowFont));
+    // The caption "Form2" says nothing to a player who hears it; the description is read on opening.
+    setAccessibleName(ToQt(about_.Name()));
+    setAccessibleDescription(ToQt(about_.Description()));
 
     auto* panel = new TPanel(this, ToQt(table::PanelFace));
     panel->setObjectName("Panel1");
     panel->setGeometry(rect());
     for (const table::AboutControl& control : table::AboutControls) {
-        QWidget& placed = Place(*panel, control, texts);
+        QWidget& placed = Place(*panel, control, about_);
         placed.setObjectName(control.name);
         placed.show();
     }
     FindControl<TLabel>(*panel, "Label2").OnClick = [this](TLabel&) { Label2Click(); };
-    NameForScreenReaders(*panel, texts);
-    // The window opens with the focus on itself, not on its first control, so that no key acts
-    // before Tab has shown the player where the focus is.
-    setFocus();
+    Stop(0).setFocus(Qt::TabFocusReason);
 }
 
-// The caption "Form2" and the "[X]" say nothing to a player who hears them, and an address alone does
-// not say what it leads to.
-void TForm2::NameForScreenReaders(QWidget& panel, const table::Texts& texts) {
-    setAccessibleName(ToQt(texts[table::Text::AboutWindowName]));
-    FindControl<TLabel>(panel, "Label2").setAccessibleName(ToQt(texts[table::Text::CloseName]));
-    FindControl<TLabel>(panel, "ZavriURLLabel1")
-        .setAccessibleName(ToQt(texts.Fill(table::Text::WebLinkName, {texts[table::Text::AboutWebUrl]})));
-    FindControl<TLabel>(panel, "ZavriURLLabel2")
-        .setAccessibleName(ToQt(texts.Fill(table::Text::MailLinkName, {texts[table::Text::AboutMailLink]})));
+TLabel& TForm2::Stop(int stop) const {
+    return FindControl<TLabel>(FindControl<TPanel>(*this, "Panel1"),
+                               play::About::Stops()[static_cast<std::size_t>(stop)]->name);
 }
 
 void TForm2::Execute(QWidget& owner, const table::Texts& texts) {
@@ -105,10 +103,35 @@ void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-// A dialog closes on Escape and presses its default button on Enter; this one has no buttons and
-// closes only by its "[X]".
+// Tab walks the stops round as the About window says, Enter activates the focused one (Space does it
+// on its release, as a label's own), Escape closes.
+bool TForm2::focusNextPrevChild(bool next) {
+    Act(play::About::OnKey(FocusedStop(), next ? play::About::Key::Tab : play::About::Key::Backtab));
+    return true;
+}
+
 void TForm2::keyPressEvent(QKeyEvent* event) {
-    QWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Escape) {
+        Act(play::About::OnKey(FocusedStop(), play::About::Key::Escape));
+    } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        Act(play::About::OnKey(FocusedStop(), play::About::Key::Enter));
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+int TForm2::FocusedStop() const {
+    const QWidget* focused = focusWidget();
+    return focused == nullptr ? -1 : play::About::StopOf(focused->objectName().toUtf8().constData());
+}
+
+void TForm2::Act(play::About::Step step) {
+    switch (step.kind) {
+    case play::About::Step::Kind::None: break;
+    case play::About::Step::Kind::Focus: Stop(step.stop).setFocus(Qt::TabFocusReason); break;
+    case play::About::Step::Kind::Activate: Stop(step.stop).Click(); break;
+    case play::About::Step::Kind::Close: Label2Click(); break;
+    }
 }
 
 }  // namespace valimbo::ui

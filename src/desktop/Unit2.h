@@ -1,12 +1,16 @@
 // The About window: the game's title and version, a case picture and links to the author's web site
-// and e-mail address, on a borderless window that only its "[X]" closes.
+// and e-mail address, on a borderless window that its "[X]" or Escape closes. What it says and what
+// its keys do are the presenter's (play/About.h).
 #pragma once
 
 #include <QDialog>
 
+#include "play/About.h"
 #include "table/Texts.h"
 
 namespace valimbo::ui {
+
+class TLabel;
 
 class TForm2 : public QDialog {
     Q_OBJECT
@@ -22,9 +26,14 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
-    void NameForScreenReaders(QWidget& panel, const table::Texts& texts);
+    TLabel& Stop(int stop) const;
+    int FocusedStop() const;
+    void Act(play::About::Step step);
+
+    play::About about_;
 };
 
 }  // namespace valimbo::ui

@@ -59,10 +59,17 @@ void Presenter::Press(Control control) {
     case Control::Kind::Button:
         if (control.index < 0 || control.index >= ButtonCount) break;
         switch (table::Buttons[At(control.index)].press) {
-        case table::ButtonPress::NewGame:
+        case table::ButtonPress::NewGame: {
             fresh_ = true;
+            const Control before = focus_;
             NewGame();
+            Settle();
+            // A case that keeps the focus through the deal (a deal by a shortcut) is not focused anew,
+            // so a screen reader would not say its new number: it is said after the prompt.
+            if (focus_ == before && focus_.kind == Control::Kind::Picture && focus_.index < PlayerPicture)
+                Announce(std::to_string(faces_[At(focus_.index)]));
             break;
+        }
         case table::ButtonPress::About:
             aboutOpen_ = true;
             screen_.OpenAbout();
@@ -293,7 +300,11 @@ void Presenter::HidePrizeLabel(int slot) {
 void Presenter::ShowPrizeLabel(int slot, const std::string& text) {
     Show(PrizeLabel(slot), true);
     screen_.SetText(PrizeLabel(slot), text);
-    Announce(texts_.Fill(table::Text::SpokenOpening, {std::to_string(faces_[At(slot - 1)]), text}));
+    // After Yes to the exchange the opened case holds what the player gave away, and is told by the
+    // number the player's case showed until then: the exchange gave the player's case the other number.
+    const int face = std::exchange(givenAwayFace_, 0);
+    Announce(texts_.Fill(table::Text::SpokenOpening,
+                         {std::to_string(face != 0 ? face : faces_[At(slot - 1)]), text}));
 }
 
 void Presenter::ShowBoardEntry(int k, const std::string& text) {
@@ -316,6 +327,7 @@ void Presenter::TakePlayerPicture(int tag) {
     for (int slot = 1; slot <= CaseCount; ++slot) {
         if (tags_[At(slot - 1)] != tag) continue;
         screen_.CopyToPlayer(slot);
+        if (exchanging_) givenAwayFace_ = playerFace_;
         shown_[At(PlayerPicture)] = shown_[At(slot - 1)];
         playerStanding_ = !table::LiesFlat(slot);
         playerFace_ = faces_[At(slot - 1)];

@@ -92,6 +92,7 @@ private:
     std::array<bool, CaseCount + 1> entryShown_{};       // 1..22
     std::array<bool, 3> buttonShown_{true, true, true};
     int playerFace_ = 0;
+    int givenAwayFace_ = 0;  // after Yes to the exchange, the face the player's case had until then
     bool playerStanding_ = false;
     Control focus_ = NoControl;
     int rememberedPicture_ = table::NoPicture;

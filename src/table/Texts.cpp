@@ -169,6 +169,16 @@ Texts::Texts(Language language) : language_(language) {
     for (const std::string& text : texts_) VALIMBO_CHECK(!text.empty());
 }
 
+std::string WithoutKeyMark(std::string_view caption) {
+    std::string shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        // "&&" stands for an '&' of its own.
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 std::string Texts::Fill(Text text, std::initializer_list<std::string_view> arguments) const {
     const std::string& pattern = (*this)[text];
     std::string filled;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "BoxWords.h"
 #include "Dom.h"
 #include "PageImports.h"
 #include "Start.h"
@@ -161,8 +160,13 @@ EMSCRIPTEN_KEEPALIVE const char* vb_test_resume(const char* saved) {
 int main() {
     const std::vector<std::string> tags = valimbo::web::LanguageTags(valimbo::web::PreferredLanguages());
     const valimbo::table::Language language = valimbo::table::LanguageFromPreferences(tags);
-    const valimbo::web::BoxWords& words = valimbo::web::BoxWordsFor(tags.empty() ? "" : tags.front());
-    vb_box_words(words.yes, words.no, words.ok);
+    // The boxes' buttons speak the game's language, as the desktop's do.
+    const valimbo::table::Texts texts(language);
+    using valimbo::table::Text;
+    using valimbo::table::WithoutKeyMark;
+    vb_box_words(WithoutKeyMark(texts[Text::YesButton]).c_str(),
+                 WithoutKeyMark(texts[Text::NoButton]).c_str(),
+                 WithoutKeyMark(texts[Text::OkButton]).c_str());
     start = Starting(language);
     if (!start) return 0;
     vb_start_when_fonts_ready();

@@ -1,7 +1,11 @@
 #include "Unit2.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "play/About.h"
 #include "table/Geometry.h"
 #include "table/Look.h"
 
@@ -9,12 +13,25 @@ namespace valimbo::web {
 
 namespace {
 
+// The page's codes of the window's stops, by their names.
+constexpr std::pair<const char*, int> Codes[] = {
+    {"Label2", Control::AboutClose},
+    {"ZavriURLLabel1", Control::WebLink},
+    {"ZavriURLLabel2", Control::MailLink},
+};
+
 int CodeOf(const table::AboutControl& control) {
-    const std::string name = control.name;
-    if (name == "Label2") return Control::AboutClose;
-    if (name == "ZavriURLLabel1") return Control::WebLink;
-    if (name == "ZavriURLLabel2") return Control::MailLink;
+    for (const auto& [name, code] : Codes) {
+        if (std::string_view(name) == control.name) return code;
+    }
     return 0;
+}
+
+const char* NameOf(int code) {
+    for (const auto& [name, known] : Codes) {
+        if (known == code) return name;
+    }
+    return nullptr;
 }
 
 // The About window's controls share their names with some of the main window's, as the two windows
@@ -30,38 +47,38 @@ std::string Encoded(const std::string& url) {
     return encoded;
 }
 
-void Place(const table::AboutControl& control, const table::Texts& texts) {
+// Where the control stands among the window's, in the order they are made: the later ones on top.
+int Layer(const table::AboutControl& control) {
+    return static_cast<int>(&control - table::AboutControls.data()) + 1;
+}
+
+void Place(const table::AboutControl& control, const play::About& about) {
     const std::string id = InAbout(control.name);
     const int code = CodeOf(control);
+    const std::string layer = "z-index:" + std::to_string(Layer(control)) + ";";
     switch (control.kind) {
     case table::AboutKind::Picture:
         AddElement("canvas", control.name, "Panel1");
         SetAttribute(id, "aria-hidden", "true");
-        AddStyle(id, BoxCss(control.box));
+        AddStyle(id, BoxCss(control.box) + layer);
         return;
     case table::AboutKind::Link:
         AddElement("a", control.name, "Panel1", code);
-        SetAttribute(id, "href", Encoded(texts[control.url]));
+        SetAttribute(id, "href", Encoded(about.Url(control)));
         if (control.url == table::Text::AboutWebUrl) {
             SetAttribute(id, "target", "_blank");
             SetAttribute(id, "rel", "noopener");
         }
-        // Spoken with what it is, and with all it shows (the web link shows the author's name too).
-        SetAttribute(id, "aria-label",
-                     texts.Fill(control.url == table::Text::AboutWebUrl ? table::Text::WebLinkName
-                                                                        : table::Text::MailLinkName,
-                                {texts[control.caption]}));
         break;
     case table::AboutKind::Label:
         AddElement(control.tabStop ? "button" : "div", control.name, "Panel1", code);
-        if (control.tabStop) {
-            SetAttribute(id, "type", "button");
-            SetAttribute(id, "aria-label", texts[table::Text::CloseName]);
-        }
+        if (control.tabStop) SetAttribute(id, "type", "button");
         break;
     }
-    SetText(id, texts[control.caption]);
-    AddStyle(id, LookCss(control.font.value_or(table::WindowFont), control.colour));
+    if (const std::string spoken = about.SpokenName(control); !spoken.empty())
+        SetAttribute(id, "aria-label", spoken);
+    SetText(id, about.Caption(control));
+    AddStyle(id, LookCss(control.font.value_or(table::WindowFont), control.colour) + layer);
     if (control.cursor == table::Cursor::HandPoint) AddStyle(id, "cursor:pointer;");
     if (control.autoSize) {
         AddStyle(id, "left:" + std::to_string(control.box.left) +
@@ -71,15 +88,20 @@ void Place(const table::AboutControl& control, const table::Texts& texts) {
     }
 }
 
+void FocusStop(int stop) {
+    Focus(InAbout(play::About::Stops()[static_cast<std::size_t>(stop)]->name));
+}
+
 }  // namespace
 
 TForm2::TForm2(const table::Texts& texts) : picture_(InAbout("Image1"), art::CaseKind::kHorizontal) {
+    const play::About about(texts);
     // Before the main window in the page, so that while it is up its controls are the ones found by
     // the names that the two windows share; it is drawn over the main window all the same.
     AddFirstElement("div", "Form2", "stage", Control::About);
     SetAttribute("Form2", "role", "dialog");
     SetAttribute("Form2", "aria-modal", "true");
-    SetAttribute("Form2", "aria-label", texts[table::Text::AboutWindowName]);
+    SetAttribute("Form2", "aria-label", about.Name());
     SetAttribute("Form2", "tabindex", "-1");
     // Centred over the main window, which fills the stage.
     const table::Point place =
@@ -89,8 +111,14 @@ TForm2::TForm2(const table::Texts& texts) : picture_(InAbout("Image1"), art::Cas
                  "font:" + FontCss(table::WindowFont) + ";");
     AddElement("div", "Panel1", "Form2");
     AddStyle("Panel1", "background:" + ColourCss(table::PanelFace) + ";");
-    for (const table::AboutControl& control : table::AboutControls) Place(control, texts);
-    Focus("Form2");
+    // Read as it opens.
+    AddElement("span", "Form2Description", "Form2");
+    SetText("Form2Description", about.Description());
+    SetHidden("Form2Description", true);
+    SetAttribute("Form2", "aria-describedby", "Form2Description");
+    // Made in the order they are read; each lies where the table puts it, on its own layer.
+    for (const table::AboutControl* control : play::About::ReadingOrder()) Place(*control, about);
+    FocusStop(0);
 }
 
 TForm2::~TForm2() {
@@ -110,31 +138,32 @@ bool TForm2::Click(int control) {
     return control == Control::AboutClose && Label2Click();
 }
 
-// Tab and Shift+Tab walk "[X]" and the two links round; Space acts on the focused one as a click
-// does, once, on its release. Enter and Escape do nothing: the window has no buttons.
+// The keys as the About window says (play/About.h): Tab round its stops, Enter on the press and Space on
+// its release act on the focused one, Escape closes.
 bool TForm2::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
-    static constexpr int Stops[] = {Control::AboutClose, Control::WebLink, Control::MailLink};
-    static constexpr const char* Names[] = {"Label2", "ZavriURLLabel1", "ZavriURLLabel2"};
-    constexpr int Count = 3;
-    if (key == Key::Tab && down) {
-        int at = -1;
-        for (int i = 0; i < Count; ++i) {
-            if (Stops[i] == control) at = i;
+    const int stop = play::About::StopOf(NameOf(control));
+    std::optional<play::About::Key> pressed;
+    if (key == Key::Tab && down) pressed = shift ? play::About::Key::Backtab : play::About::Key::Tab;
+    if (key == Key::Escape && down) pressed = play::About::Key::Escape;
+    if (key == Key::Enter && down && !repeat) pressed = play::About::Key::Enter;
+    if (key == Key::Space && !repeat) {
+        if (down) {
+            pressed_ = control;
+        } else if (pressed_ == control) {
+            pressed_ = 0;
+            pressed = play::About::Key::Space;
         }
-        if (at < 0) at = shift ? 0 : Count - 1;
-        Focus(InAbout(Names[(at + (shift ? Count - 1 : 1)) % Count]));
-        return false;
     }
-    if (key != Key::Space || repeat) return false;
-    if (down) {
-        pressed_ = control;
-        return false;
+    if (!pressed) return false;
+    const play::About::Step step = play::About::OnKey(stop, *pressed);
+    switch (step.kind) {
+    case play::About::Step::Kind::None: break;
+    case play::About::Step::Kind::Focus: FocusStop(step.stop); break;
+    case play::About::Step::Kind::Activate:
+        ClickElement(InAbout(play::About::Stops()[static_cast<std::size_t>(step.stop)]->name));
+        break;
+    case play::About::Step::Kind::Close: return Label2Click();
     }
-    if (pressed_ != control) return false;
-    pressed_ = 0;
-    if (control == Control::AboutClose) return Label2Click();
-    if (control == Control::WebLink || control == Control::MailLink)
-        ClickElement(InAbout(Names[control == Control::WebLink ? 1 : 2]));
     return false;
 }
 

@@ -1,5 +1,6 @@
 // The About window in the page: borderless, over the main window at the table's place, with the
-// title, the version and the two links; only "[X]" closes it.
+// title, the version and the two links; "[X]" or Escape closes it. What it says and what its keys do
+// are the presenter's (play/About.h).
 #pragma once
 
 #include "CasePicture.h"
@@ -11,7 +12,7 @@ namespace valimbo::web {
 class TForm2 {
 public:
     // Shows the window over the main window; the owner keeps it modal and destroys it when an event
-    // to it answers true ("[X]" closes it).
+    // to it answers true ("[X]" or Escape closes it).
     explicit TForm2(const table::Texts& texts);
     ~TForm2();
     TForm2(const TForm2&) = delete;

@@ -8,7 +8,6 @@
 #include <set>
 #include <string>
 
-#include "BoxWords.h"
 #include "art/CaseArt.h"
 #include "core/Prizes.h"
 #include "table/Geometry.h"
@@ -104,8 +103,6 @@ int main(int argc, char** argv) {
             sans += texts[static_cast<Text>(text)];
         for (int k = 1; k <= valimbo::CaseCount; ++k) mono += valimbo::PrizeWords(k, texts);
     }
-    for (const auto* words : {&valimbo::web::RussianBoxWords, &valimbo::web::EnglishBoxWords})
-        sans += std::string(words->yes) + words->no + words->ok;
     sans += "?i";  // the message boxes' icons
     bool written = Write(out + "/sans.txt", sans) && Write(out + "/mono.txt", mono) &&
                    Write(out + "/face.txt", "0123456789") && Write(out + "/page.json", PageFacts());

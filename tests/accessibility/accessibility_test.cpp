@@ -150,7 +150,7 @@ TEST_F(AboutWindow, LinksAreLinksNamedByWhatTheyLeadToThatPressingOpens) {
     const valimbo::golden::Words& words = valimbo::golden::Russian;
     const Link links[] = {
         {"ZavriURLLabel1", Q(valimbo::golden::WebLinkText()),
-         Q(words.webLinkName).arg(Q(valimbo::golden::WebUrl())), Q(valimbo::golden::WebUrl())},
+         Q(words.webLinkName).arg(Q(valimbo::golden::WebLinkText())), Q(valimbo::golden::WebUrl())},
         {"ZavriURLLabel2", Q(valimbo::golden::MailLinkText()),
          Q(words.mailLinkName).arg(Q(valimbo::golden::MailLinkText())), Q(valimbo::golden::MailUrl())},
     };

@@ -71,9 +71,9 @@ opened_exactly() {
 }
 until_opened() { wait_for "the opener handed exactly [$*]" opened_exactly "$@"; }
 
-# Keys first: the opener's run then shows that they have been dealt with too.
-xdotool key Escape Return KP_Enter
-click_about ZavriURLLabel2 "after Escape or Enter"
+# Keys first, none of the window's own: the opener's run then shows that they have been dealt with too.
+xdotool key a Left Down
+click_about ZavriURLLabel2 "after keys that are none of its own"
 until_opened "$mail"
 still_open "after a click on the mail link"
 click_about ZavriURLLabel1 "after a click on the mail link"

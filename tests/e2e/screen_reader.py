@@ -6,8 +6,8 @@ that the game does not answer as the rules say.
 
 Usage: screen_reader.py NAME, the main window's accessible name. Game 1 declines every offer, takes
 the exchange and ends with the click on the player's own case; game 2 takes the bank's first offer.
-Then the About window is walked by Tab and closed by Space on its "[X]", named for closing, and the
-focus goes back to the board.
+Then the About window opens with the focus on its "[X]", named for closing, and with its description;
+it is walked by Tab and closed by Escape, and the focus goes back to the board.
 """
 import json
 import os
@@ -216,15 +216,18 @@ say("# the About window, and back to the board")
 named = lambda text: lambda f: f.get_name() == text
 key("shift+Tab", named(WORDS["exit"]), "\"Exit\" after the board")
 key("shift+Tab", named(WORDS["about"]), "\"About...\" before it")
-_, about = key("Return", lambda f: f.get_role() == Atspi.Role.DIALOG, "the About window with the focus on itself")
-stops = []
-for _ in range(3):
+_, close = key("Return", named(WORDS["close_name"]), "the About window with the focus on \"[X]\"")
+about = close.get_parent().get_parent()
+if about.get_role() != Atspi.Role.DIALOG or about.get_description() != GOLDEN["ABOUT_DESCRIPTION"]:
+    fail("the About window is %s" % describe(about))
+stops = [(role(close), close.get_name())]
+for _ in range(2):
     _, stop = key("Tab", lambda f: f.get_parent().get_parent() == about, "a control of the About window")
     stops.append((role(stop), stop.get_name()))
 if stops[0] != ("push button", WORDS["close_name"]) or [kind for kind, _ in stops[1:]] != ["link", "link"]:
     fail("the About window's Tab stops are %r" % stops)
 key("Tab", named(WORDS["close_name"]), "Tab round to \"[X]\"")
-key("space", named(WORDS["about"]), "Space on \"[X]\" closing the About window")
+key("Escape", named(WORDS["about"]), "Escape closing the About window")
 key("Tab", named(WORDS["exit"]), "\"Exit\" after \"About...\"")
 key("Tab", on_board, "the board after \"Exit\"")
 say("# the screen reader heard %d steps" % len(transcript))

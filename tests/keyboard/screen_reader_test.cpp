@@ -127,10 +127,12 @@ TEST_F(ScreenReader, TheAboutWindowsStopsAreAButtonAndTwoLinks) {
     };
     EXPECT_EQ(Accessible(about).role(), QAccessible::Dialog);
     EXPECT_EQ(Accessible(about).text(QAccessible::Name), golden::Q(words.aboutWindowName));
+    // Read as it opens: what the window shows, title line, version and author.
+    EXPECT_EQ(Accessible(about).text(QAccessible::Description).toStdString(), golden::AboutDescription());
     EXPECT_EQ(about.windowTitle(), golden::Q(words.aboutCaption));
     const std::pair<const char*, std::string> named[] = {
         {"Label2", words.closeName},
-        {"ZavriURLLabel1", Said(words.webLinkName, {golden::WebUrl().c_str()})},
+        {"ZavriURLLabel1", Said(words.webLinkName, {golden::WebLinkText().c_str()})},
         {"ZavriURLLabel2", Said(words.mailLinkName, {golden::MailLinkText().c_str()})},
     };
     for (const auto& [name, spoken] : named) {
@@ -188,13 +190,15 @@ struct Exchange {
     const char* name;
     Qt::Key answer;
     // What is said after the answer, in one announcement: the player's case (after the exchange, the
-    // clicked case's number, 1), then the clicked case opened with the prize it now holds.
+    // clicked case's number, 1), then the clicked case opened with the prize it now holds, told by the
+    // number of the case that held it (after the exchange, the one the player gave away, 22).
     const char* spoken;
     const char* playerCase;
+    const char* openedFace;
     int openedPrize;
     std::vector<std::string> Said() const {
         return {test::Said(spoken, {playerCase}) + ". " +
-                test::Said(words.spokenOpening, {"1", golden::Prize(openedPrize)})};
+                test::Said(words.spokenOpening, {openedFace, golden::Prize(openedPrize)})};
     }
 };
 
@@ -247,12 +251,11 @@ TEST_P(Announced, EachStepOfAGameIsSaidOnce) {
     EXPECT_EQ(heard.Take(), std::vector<std::string>{words.pickPrompt});
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, Announced,
-                         ::testing::Values(Exchange{"Taken", Qt::Key_Return, words.spokenExchange, "1", 1},
-                                           Exchange{"Declined", Qt::Key_Escape, words.spokenKeep, "22", 22}),
-                         [](const ::testing::TestParamInfo<Exchange>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Game, Announced,
+    ::testing::Values(Exchange{"Taken", Qt::Key_Return, words.spokenExchange, "1", "22", 1},
+                      Exchange{"Declined", Qt::Key_Escape, words.spokenKeep, "22", "1", 22}),
+    [](const ::testing::TestParamInfo<Exchange>& info) { return std::string(info.param.name); });
 
 // The prize board as a screen reader meets it: a list named for what it holds, whose items are the
 // entries still shown, each named by its text.

@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 """Plays the running game by keys alone, as a blind player does, and follows it by what the real screen
 reader spoke, read from its debug log: the prompt of each deal, the pick, each opening with its prize,
-the bank's offers, the prizes in play as a list (and that an opened prize has left it), the exchange,
-the winnings, the prompt after "New game", and the About window's names. Writes the transcript, key by
-key; fails on the first step that the screen reader does not speak as the game's rules say.
+the bank's offers, the prizes in play as a list (and that an opened prize has left it), the exchange
+taken and refused, the winnings, the prompt after "New game" and after Ctrl+N, and the About window's
+names and description. Writes the transcript, key by key; fails on the first step that the screen
+reader does not speak as the game's rules say.
 
 Usage: play_by_ear.py ORCA-LOG TRANSCRIPT. Game 1 declines every offer, takes the exchange and visits the
-prizes in play halfway; game 2 takes the bank's first offer. The game's words come from the golden table;
-Orca's own (the roles it names, "Список с N элементами") are as Orca 43 speaks them in Russian.
+prizes in play halfway; game 2 declines every offer and the exchange; the deal after it is dealt anew
+by Ctrl+N after one opening, and game 3 takes the bank's first offer. The game's words come from the
+golden table; Orca's own (the roles it names, "Список с N элементами") are as Orca 43 speaks them in
+Russian.
 """
 import json
 import os
@@ -26,6 +29,7 @@ PRIZES = WORDS["prizes"][1:]  # in the prize board's order
 PRIZE = "(" + "|".join(re.escape(p) for p in PRIZES) + ")"
 CASE = r"(\d+) нажимаемая кнопка"
 FRAME = re.escape(WORDS["about_title"]) + " рамка"  # the main window, named by the game's name
+ABOUT = re.escape(WORDS["about_window_name"] + " диалог " + GOLDEN["ABOUT_DESCRIPTION"])  # with what it shows
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")
 
 heard = []  # what was spoken, in order, without the closing full stop
@@ -134,10 +138,11 @@ def opened(case, prize, in_play):
     in_play.remove(prize)
 
 
-def play(focused, declining):
+def play(focused, declining, exchanging=True):
     """One game from the pick on the focused case; gives the focused case of the next deal."""
     focus, picked = key("space", CASE, said("spoken_pick", r"(\d+)"))
     check(picked.group(1) == focused, "picked %s, said %s" % (focused, picked.group(1)))
+    mine = focused  # the number on the player's case
     focused = focus.group(1)
     in_play = list(PRIZES)
     count = 0
@@ -155,10 +160,15 @@ def play(focused, declining):
             _, focus, opening = key("Escape", FRAME, CASE, said("spoken_opening", focused, PRIZE))
         elif count == 20:
             key("space", "тревога " + said("exchange_caption"), said("exchange_question"), r".+ нажимаемая кнопка")
-            # The player's case now shows the clicked case's number; the clicked case opens with what the
-            # player's held.
-            _, focus, opening = key("Return", FRAME, CASE, said("spoken_exchange", focused) + r"\. " +
-                                    said("spoken_opening", focused, PRIZE))
+            if exchanging:
+                # The player's case now shows the clicked case's number; the clicked case opens with what
+                # the player's held, told by the number the player's case had.
+                _, focus, opening = key("Return", FRAME, CASE, said("spoken_exchange", focused) + r"\. " +
+                                        said("spoken_opening", mine, PRIZE))
+                mine = focused
+            else:
+                _, focus, opening = key("Escape", FRAME, CASE, said("spoken_keep", mine) + r"\. " +
+                                        said("spoken_opening", focused, PRIZE))
         elif count == 21:
             _, won, _ = key("space", "тревога " + said("winnings_caption"), said("winnings_prefix") + "(.+)",
                             r".+ нажимаемая кнопка")
@@ -171,6 +181,9 @@ def play(focused, declining):
         count += 1
         if count == 5:
             focused = enter_prizes(in_play)
+        elif focused == mine and count < 21:
+            # The focus handed on to the player's own case while others are closed: back to the first.
+            focused = key("Home", CASE)[0].group(1)
     check(len(offers) == (6 if declining else 1), "the bank called %d times: %r" % (len(offers), offers))
     _, focus, _ = key("Return", FRAME, CASE, said("pick_prompt"))
     return focus.group(1)
@@ -181,18 +194,26 @@ _, listed, first = key("shift+Tab", said("prize_list_name"), r"Список с (
 check(listed.group(1) == "22", "a fresh deal's list has %s entries" % listed.group(1))
 focused = key("shift+Tab", CASE)[0].group(1)
 focused = play(focused, declining=True)
-focused = play(focused, declining=False)
+focused = play(focused, declining=True, exchanging=False)
+# Dealt anew by the shortcut with the focus on a case, which stays there: the prompt, then its new number.
+focus, _ = key("space", CASE, said("spoken_pick", focused))
+focused = focus.group(1)
+focus, _ = key("space", CASE, said("spoken_opening", focused, PRIZE))
+dealt = key("ctrl+n", said("pick_prompt") + r"\. (\d+)")[0]
+focused = play(dealt.group(1), declining=False)
 
 key("shift+Tab", button("exit"))
 key("shift+Tab", button("about"))
 key("shift+Tab", button("new_game"))
 key("Return", said("pick_prompt"))
 key("Tab", button("about"))
-key("Return", said("about_window_name") + " диалог")
-key("Tab", button("close_name"))
-key("Tab", said("web_link_name", re.escape(GOLDEN["WEB_URL"])) + " ссылка")
+# The About window opens with the focus on "[X]" and says what it shows; Enter closes it, and Escape.
+key("Return", ABOUT, button("close_name"))
+key("Tab", said("web_link_name", re.escape(GOLDEN["WEB_LINK_TEXT"])) + " ссылка")
 key("Tab", said("mail_link_name", re.escape(GOLDEN["MAIL_LINK_TEXT"])) + " ссылка")
 key("Tab", button("close_name"))
-key("space", FRAME, button("about"))
+key("Return", FRAME, button("about"))
+key("Return", ABOUT, button("close_name"))
+key("Escape", FRAME, button("about"))
 key("Tab", button("exit"))
 write_transcript()

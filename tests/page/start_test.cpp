@@ -4,13 +4,14 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppInfo.h"
-#include "BoxWords.h"
 #include "Dom.h"
 #include "Start.h"
 #include "core/Seed.h"
+#include "table/Texts.h"
 
 namespace valimbo::web {
 namespace {
@@ -60,14 +61,20 @@ TEST(LanguageTags, AreTheBrowsersListInOrder) {
     EXPECT_EQ(LanguageTags(""), (std::vector<std::string>{}));
 }
 
-TEST(BoxWords, AreRussianOnlyWhereTheBrowserPrefersRussian) {
+// The boxes' buttons speak the game's language, which the browser's list chooses: Russian under a
+// language the game does not have, as the desktop's boxes do.
+TEST(BoxWords, AreInTheGamesLanguage) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ru", "Да"},     {"ru-RU", "Да"}, {"RU", "Да"}, {"en", "Yes"},
-        {"de-DE", "Yes"}, {"rue", "Yes"},  {"", "Yes"},
+        {"ru", "Да"}, {"ru-RU", "Да"}, {"de-DE", "Да"}, {"", "Да"}, {"en", "Yes"}, {"de,en-GB,ru", "Yes"},
     };
-    for (const auto& [tag, yes] : cases) EXPECT_STREQ(BoxWordsFor(tag).yes, yes) << tag;
-    EXPECT_STREQ(BoxWordsFor("ru").no, "Нет");
-    EXPECT_STREQ(BoxWordsFor("en").no, "No");
+    for (const auto& [languages, yes] : cases) {
+        SCOPED_TRACE(languages);
+        const table::Texts texts(table::LanguageFromPreferences(LanguageTags(languages)));
+        EXPECT_EQ(table::WithoutKeyMark(texts[table::Text::YesButton]), yes);
+        EXPECT_EQ(table::WithoutKeyMark(texts[table::Text::NoButton]),
+                  std::string(yes) == "Да" ? "Нет" : "No");
+        EXPECT_EQ(table::WithoutKeyMark(texts[table::Text::OkButton]), "OK");
+    }
 }
 
 // The keys the windows take by the names a browser gives them; every other name is none of them.

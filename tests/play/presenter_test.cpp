@@ -151,8 +151,9 @@ TEST_F(PresenterTest, AnnouncesEachStepOnceInItsOwnBatch) {
              presenter.Press(Picture(20));
              Answer(true);
          },
-         // The player's case now shows case 21's face; the opened case shows the prize given away.
-         {{Filled(w.spokenExchange, Face(21)), Filled(w.spokenOpening, Face(21), golden::Prize(22))}}},
+         // The player's case now shows case 21's face; the opened case holds the prize given away, told
+         // by the number of the case that held it.
+         {{Filled(w.spokenExchange, Face(21)), Filled(w.spokenOpening, Face(22), golden::Prize(22))}}},
         {"the exchange refused",
          toExchange,
          [this] {
@@ -178,11 +179,33 @@ TEST_F(PresenterTest, AnnouncesEachStepOnceInItsOwnBatch) {
          },
          [this] { EXPECT_TRUE(presenter.NewGameShortcut()); },
          {{w.pickPrompt}}},
+        {"a new game by the shortcut with the focus on a case: its new number too",
+         [this] {
+             Open({22, 1});
+             presenter.FocusedOn(Picture(4));
+         },
+         [this] { EXPECT_TRUE(presenter.NewGameShortcut()); },
+         {{w.pickPrompt, Face(5)}}},
+        {"the focused case opened, then a new game by the shortcut: the case the focus went to",
+         [this] {
+             Open({22});
+             presenter.FocusedOn(Picture(4));
+             Open({5});
+         },
+         [this] {
+             ASSERT_EQ(screen.focused, "Image6");
+             EXPECT_TRUE(presenter.NewGameShortcut());
+             EXPECT_EQ(screen.focused, "Image6");
+         },
+         {{w.pickPrompt, Face(6)}}},
         {"a new game by the button",
          [this] {
              Open({22, 1});
          },
-         [this] { presenter.Press(Button(0)); },
+         [this] {
+             presenter.FocusedOn(Button(0));
+             presenter.Press(Button(0));
+         },
          {{w.pickPrompt}}},
     };
     for (const Case& c : cases) {
@@ -195,6 +218,53 @@ TEST_F(PresenterTest, AnnouncesEachStepOnceInItsOwnBatch) {
         Heard();
         c.step();
         EXPECT_EQ(Heard(), c.heard);
+    }
+}
+
+// The worked game: seed 1, the case numbered 4 picked, every offer declined, the case numbered 6 left
+// to the last. The exchange is told by the numbers the player has seen: after Yes case 6 is theirs and
+// the opened one held what case 4 held; after No case 6 opens with its own prize.
+TEST(PresenterExchange, TellsTheCasesByTheNumbersThePlayerSaw) {
+    const golden::Words& w = golden::Russian;
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        TwisterRandom random(1);
+        RecordingScreen screen;
+        Presenter presenter{screen, random, test::Russian()};
+        presenter.Start();
+        const auto slotShowing = [&](int face) {
+            for (int slot = 1; slot <= CaseCount; ++slot) {
+                if (presenter.Faces()[static_cast<std::size_t>(slot - 1)] == face) return slot;
+            }
+            return 0;
+        };
+        const int four = slotShowing(4);
+        const int six = slotShowing(6);
+        presenter.Press(Picture(four - 1));
+        const std::string fourHolds = golden::Prize(presenter.State().CaseContents[four]);
+        const std::string sixHolds = golden::Prize(presenter.State().CaseContents[six]);
+        ASSERT_EQ(fourHolds, "10000");
+        ASSERT_EQ(sixHolds, w.prizes[4]);  // the kettlebell
+        for (int slot = 1; slot <= CaseCount; ++slot) {
+            if (slot == four || slot == six) continue;
+            presenter.Press(Picture(slot - 1));
+            if (screen.open == Question::Offer) {
+                screen.open = Question::None;
+                presenter.Answer(false);
+            }
+        }
+        presenter.Press(Picture(six - 1));
+        ASSERT_EQ(screen.open, Question::Exchange);
+        screen.open = Question::None;
+        screen.heard.clear();
+        presenter.Answer(yes);
+        const Batches told =
+            yes ? Batches{{Filled(w.spokenExchange, "6"), Filled(w.spokenOpening, "4", fourHolds)}}
+                : Batches{{Filled(w.spokenKeep, "4"), Filled(w.spokenOpening, "6", sixHolds)}};
+        EXPECT_EQ(screen.heard, told);
+        presenter.Press(Picture(table::PlayerPicture));
+        ASSERT_EQ(screen.open, Question::Winnings);
+        EXPECT_EQ(screen.asked.back(), std::string(w.winningsPrefix) + (yes ? sixHolds : fourHolds));
     }
 }
 

@@ -630,7 +630,7 @@ void Player::PlayAbout(TForm2& about) {
     const int events = Dice(6);
     for (int i = 0; i < events && guard && about.isVisible(); ++i) {
         QPoint at;
-        bool spaceOnX = false;  // Space on the focused "[X]" closes it, as a click does
+        bool keyCloses = false;  // Escape, or Enter or Space on the focused "[X]", closes it as a click does
         switch (Dice(5)) {
         case 0: {
             const char* link = Dice(2) == 0 ? "ZavriURLLabel1" : "ZavriURLLabel2";
@@ -653,12 +653,14 @@ void Player::PlayAbout(TForm2& about) {
             Log(std::string("  about: key ") + name);
             const QWidget* focused = about.focusWidget();
             const bool onLink = qobject_cast<const valimbo::ui::TZavriURLLabel*>(focused) != nullptr;
-            spaceOnX = key == Qt::Key_Space && focused == &FindControl<QWidget>(panel, "Label2");
+            const bool acts = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+            keyCloses = key == Qt::Key_Escape || (acts && focused == &FindControl<QWidget>(panel, "Label2"));
             const std::size_t opened = opener_.opened.size();
             QTest::keyClick(window, key);
-            if (opener_.opened.size() != opened + (key == Qt::Key_Space && onLink ? 1 : 0))
-                Fail("Space on a focused link opens it, and no other key opens anything");
-            if (spaceOnX && guard && about.isVisible()) Fail("Space on the focused \"[X]\" left it open");
+            if (opener_.opened.size() != opened + (acts && onLink ? 1 : 0))
+                Fail("Enter or Space on a focused link opens it, and no other key opens anything");
+            if (keyCloses && guard && about.isVisible())
+                Fail("a key that closes it left the About window open");
             break;
         }
         case 3:
@@ -671,9 +673,9 @@ void Player::PlayAbout(TForm2& about) {
             Junk(about);
             break;
         }
-        // Only "[X]" closes it.
-        if (guard && !about.isVisible() && !x.contains(at) && !spaceOnX)
-            Fail("the About window closed without \"[X]\"");
+        // Only "[X]" and its keys close it.
+        if (guard && !about.isVisible() && !x.contains(at) && !keyCloses)
+            Fail("the About window closed without \"[X]\" or Escape");
     }
     if (guard && about.isVisible()) {
         Click(window, PointIn(x), "  about: [X]");

@@ -34,26 +34,25 @@ qsizetype AboutWindowsOf(const QWidget& owner) {
     return owner.findChildren<ui::TForm2*>().size();
 }
 
-// Keys go to the About window, which acts on none, as the window system delivers them and straight to
-// the window. Each link hands its address to the desktop once and the window stays.
-TEST_P(AboutOverItsOwner, KeysAndLinksLeaveItOpenAndOnlyXClosesIt) {
+// Keys that are none of its own go to the About window as the window system delivers them and straight
+// to the window, and it stays. Each link hands its address to the desktop once and the window stays.
+TEST_P(AboutOverItsOwner, OtherKeysAndLinksLeaveItOpenAndXClosesIt) {
     const UrlRecorder recorder;
     QPointer<ui::TForm2> shown;
-    WhileUp<ui::TForm2>(
-        [&] { owner->Open(); },
-        [&](ui::TForm2& about) {
-            shown = &about;
-            for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-                QTest::keyClick(about.windowHandle(), key);
-                QTest::keyClick(&about, key);
-                ASSERT_TRUE(shown && about.isVisible()) << "closed by the key " << key;
-            }
-            ClickIn(about, "ZavriURLLabel1");
-            ClickIn(about, "ZavriURLLabel2");
-            ASSERT_TRUE(shown && about.isVisible()) << "closed by a link";
-            EXPECT_EQ(QApplication::activeModalWidget(), &about);
-            ClickIn(about, "Label2");
-        });
+    WhileUp<ui::TForm2>([&] { owner->Open(); },
+                        [&](ui::TForm2& about) {
+                            shown = &about;
+                            for (const Qt::Key key : {Qt::Key_A, Qt::Key_Left, Qt::Key_Down, Qt::Key_F2}) {
+                                QTest::keyClick(about.windowHandle(), key);
+                                QTest::keyClick(&about, key);
+                                ASSERT_TRUE(shown && about.isVisible()) << "closed by the key " << key;
+                            }
+                            ClickIn(about, "ZavriURLLabel1");
+                            ClickIn(about, "ZavriURLLabel2");
+                            ASSERT_TRUE(shown && about.isVisible()) << "closed by a link";
+                            EXPECT_EQ(QApplication::activeModalWidget(), &about);
+                            ClickIn(about, "Label2");
+                        });
 
     EXPECT_TRUE(shown.isNull()) << "the About window outlived its showing";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -12,6 +12,10 @@ std::string WebLinkText() {
     return std::string(AuthorName) + " [" + AuthorUrl + "]";
 }
 
+std::string AboutDescription() {
+    return std::string("Valimbo v1.0 beta. Programming: ") + AuthorName;
+}
+
 std::string WebUrl() {
     return AuthorUrl;
 }

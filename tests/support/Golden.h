@@ -149,11 +149,12 @@ constexpr const char* Prize(int k, const Words& words = Russian) {
 }
 
 // The texts made from who the game is, the same in both languages.
-std::string Caption();       // the main window's caption
-std::string WebLinkText();   // the web link's caption: the author's name and the address in brackets
-std::string WebUrl();        // where it leads
-std::string MailLinkText();  // the mail link's caption: the address
-std::string MailUrl();       // where it leads, with the subject in quotes
+std::string Caption();           // the main window's caption
+std::string WebLinkText();       // the web link's caption: the author's name and the address in brackets
+std::string WebUrl();            // where it leads
+std::string AboutDescription();  // what the About window says as it opens: title, version, author
+std::string MailLinkText();      // the mail link's caption: the address
+std::string MailUrl();           // where it leads, with the subject in quotes
 
 // The main window: its client area, its first place, and its controls' boxes.
 inline constexpr Box MainWindow{254, 97, 577, 576};

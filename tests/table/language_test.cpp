@@ -2,6 +2,8 @@
 // browser's list of preferred languages.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ namespace {
 using valimbo::table::Language;
 using valimbo::table::LanguageFromEnvironment;
 using valimbo::table::LanguageFromPreferences;
+using valimbo::table::WithoutKeyMark;
 
 constexpr Language Ru = Language::Russian;
 constexpr Language En = Language::English;
@@ -71,6 +74,15 @@ TEST(LanguageFromPreferences, FirstLanguageWeHaveOfTheBrowsersList) {
     for (const Case& c : cases) {
         EXPECT_EQ(LanguageFromPreferences(c.tags), c.expected) << testing::PrintToString(c.tags);
     }
+}
+
+// A caption's key mark goes, and "&&" is an '&' of its own.
+TEST(WithoutKeyMark, ShowsTheCaptionWithoutTheMarkOfItsKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Да", "Да"},    {"&No", "No"}, {"OK", "OK"}, {"Salt && &Pepper", "Salt & Pepper"},
+        {"end&", "end&"}, {"", ""},
+    };
+    for (const auto& [caption, shown] : cases) EXPECT_EQ(WithoutKeyMark(caption), shown) << caption;
 }
 
 }  // namespace

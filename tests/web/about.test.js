@@ -1,7 +1,8 @@
 // The About window in the page: its place over the board and its controls' boxes, the links'
 // addresses and targets (the web site in a new tab that goes nowhere from here, the page staying),
-// "[X]" closing it with the game as it was, Escape and Enter doing nothing, and the panel's bevels in the
-// table's colours.
+// "[X]" closing it with the game as it was, the panel's bevels in the table's colours; and the window by
+// keys alone: the focus on "[X]" as it opens, its description and reading order, Tab round its stops,
+// Enter and Space on each, Escape.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { assertBox, click, key, open, read, settled } from './support/board.js';
@@ -66,10 +67,7 @@ test('About: placed over the board, its boxes, links and close, twice one after 
     assert.deepEqual(about.bevels, [highlight, shadow, shadow, highlight], 'a raised and a lowered bevel');
     assert.equal(await page.evaluate(() => document.querySelectorAll('#Form2').length), 1);
 
-    // Escape and Enter do nothing; the board behind takes no click.
-    await key(page, 'Escape');
-    await key(page, 'Enter');
-    assert.ok(await aboutNow(page), 'a key closed the About window');
+    // The board behind takes no click.
     await page.mouse.click(10, 10);
     await settled(page);
 
@@ -109,5 +107,76 @@ test('the web link opens its address in a new tab and the About window stays', a
   await page.bringToFront();
   assert.ok(await aboutNow(page), 'the About window stays open');
   assert.equal(new URL(page.url()).origin, s.origin, 'the game stays in its tab');
+  await noErrors(tab);
+});
+
+// What the focus is on, and the addresses the links were followed to: a click on a link is stopped at
+// its last step, the browser's going there, and written down.
+const focused = (page) => page.evaluate(() => document.activeElement?.id ?? null);
+const followed = (page) => page.evaluate(() => window.followed);
+const stopLinks = (page) => page.evaluate(() => {
+  window.followed = [];
+  addEventListener('click', (event) => {
+    const link = event.target.closest?.('a');
+    if (!link) return;
+    window.followed.push(link.getAttribute('href'));
+    event.preventDefault();
+  });
+});
+
+test('the About window by keys alone', async () => {
+  const tab = await s.tab();
+  const { page } = tab;
+  await open(page, s.origin, '?seed=7&test=1');
+  await stopLinks(page);
+  const played = await read(page);
+  assert.equal(await focused(page), 'Button1');
+  await key(page, 'Tab');
+  await key(page, 'Enter');
+  await page.waitForSelector('#Form2', { visible: true });
+  assert.equal(await focused(page), 'Label2', 'the first stop has the focus as it opens');
+  const heard = await page.evaluate(() => {
+    const form = document.getElementById('Form2');
+    return {
+      description: document.getElementById(form.getAttribute('aria-describedby'))?.textContent,
+      order: [...form.querySelector('#Panel1').children].map((c) => c.id),
+    };
+  });
+  assert.equal(heard.description, golden.aboutDescription);
+  // Read as seen: the title line, the version, the author and the links, then "[X]".
+  assert.deepEqual(heard.order,
+    ['Label5', 'Image1', 'Label1', 'Label3', 'ZavriURLLabel1', 'Label4', 'ZavriURLLabel2', 'Label2']);
+
+  const walk = [['Tab', 'ZavriURLLabel1'], ['Tab', 'ZavriURLLabel2'], ['Tab', 'Label2'],
+    ['Shift+Tab', 'ZavriURLLabel2'], ['Shift+Tab', 'ZavriURLLabel1']];
+  for (const [name, id] of walk) {
+    await key(page, name);
+    assert.equal(await focused(page), id, `after ${name}`);
+  }
+  await key(page, 'Enter');
+  await key(page, ' ');
+  await key(page, 'Tab');
+  await key(page, 'Enter');
+  await key(page, ' ');
+  assert.deepEqual(await followed(page), [golden.webUrl, golden.webUrl, golden.mailUrl, golden.mailUrl],
+    'each link followed once by each key');
+  assert.ok(await aboutNow(page), 'a link closed the About window');
+
+  // Escape closes it, and Enter on "[X]" too; each time "About..." has the focus again.
+  await key(page, 'Escape');
+  await page.waitForFunction(() => !document.getElementById('Form2'));
+  assert.equal(await focused(page), 'Button2');
+  await key(page, 'Enter');
+  await page.waitForSelector('#Form2', { visible: true });
+  await key(page, 'Tab');
+  await key(page, 'Escape');
+  await page.waitForFunction(() => !document.getElementById('Form2'));
+  await key(page, 'Enter');
+  await page.waitForSelector('#Form2', { visible: true });
+  await key(page, 'Enter');
+  await page.waitForFunction(() => !document.getElementById('Form2'));
+  assert.equal(await focused(page), 'Button2');
+  assert.deepEqual((await read(page)).state, played.state, 'the game is as it was');
+  assert.equal((await followed(page)).length, 4);
   await noErrors(tab);
 });

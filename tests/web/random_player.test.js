@@ -80,8 +80,10 @@ async function play(page, random, board) {
       await settled(page);
       return 'a click behind the About window';
     }
+    // Escape closes it, and Enter on "[X]", which has the focus as it opens and keeps it.
     await key(page, act);
-    return `key ${act} in the About window`;
+    await page.waitForFunction(() => !document.getElementById('Form2')?.checkVisibility());
+    return `close the About window by ${act}`;
   }
   if (ended(board)) {
     // The game was ended by Exit: "New game" is the way back, by the mouse, by touch or by keys.

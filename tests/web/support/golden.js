@@ -22,8 +22,10 @@ const words = (column) => {
 };
 
 export const russian = words(table.RUSSIAN);
+export const english = words(table.ENGLISH);
 export const caption = table.CAPTION;
 export const webUrl = table.WEB_URL;
+export const aboutDescription = table.ABOUT_DESCRIPTION;
 // The mail address as a link's href holds it: the subject's quotes encoded.
 export const mailUrl = table.MAIL_URL.replaceAll('"', '%22');
 
