@@ -210,9 +210,15 @@ void Presenter::FocusButton(int n) {
     screen_.Focus(focus_);
 }
 
-// A hidden picture's focus goes to the nearest shown one; with none shown, it waits for Settle.
+// A hidden picture's focus goes to the nearest closed case on the board, and to the player's case only
+// when none is left, for a press on the player's case does nothing until the end; with no picture
+// shown, it waits for Settle.
 void Presenter::HandOn(int hidden) {
-    if (const int nearest = table::NearestShown(Now(), hidden); nearest >= 0) FocusPicture(nearest);
+    table::BoardNow closed = Now();
+    closed.shown = [this](int picture) { return picture != PlayerPicture && Shown(picture); };
+    int nearest = table::NearestShown(closed, hidden);
+    if (nearest < 0) nearest = table::NearestShown(Now(), hidden);
+    if (nearest >= 0) FocusPicture(nearest);
 }
 
 // Once an input has been handled the board is settled: a focused picture hidden while no other was

@@ -316,6 +316,29 @@ TEST_F(PresenterTest, TheFocusOnTheOwnCaseAtTheEndGoesToTheNewDeal) {
     EXPECT_EQ(screen.focused, "Image" + std::to_string(table::NearestShown(dealt, table::PlayerPicture) + 1));
 }
 
+// Space after Space on wherever the focus lands, as a blind player opens case after case: the focus
+// is handed to a closed case while one is left, never to the player's own, where a press does nothing
+// until the end. Every first case picked, each game up to its last question.
+TEST_F(PresenterTest, AnOpeningHandsTheFocusToAClosedCaseWhileOneIsLeft) {
+    for (int first = 0; first < CaseCount; ++first) {
+        SCOPED_TRACE("the first press on Image" + std::to_string(first + 1));
+        random.Append(DrawsFor(Plain));
+        presenter.Press(Button(0));
+        presenter.FocusedOn(Picture(first));
+        Control focused = Picture(first);
+        for (int press = 0; press <= ExchangeAt + 1; ++press) {
+            presenter.Press(focused);
+            if (screen.open == Question::Offer) Answer(false);
+            if (screen.open == Question::Exchange) break;
+            ASSERT_NE(screen.focused, "pl") << presenter.State().OpenedCount << " cases opened";
+            ASSERT_EQ(screen.focused.rfind("Image", 0), 0u) << screen.focused;
+            focused = Picture(std::stoi(screen.focused.substr(5)) - 1);
+        }
+        ASSERT_EQ(screen.open, Question::Exchange);
+        Answer(false);
+    }
+}
+
 // A resumed game is drawn without a word, its question asked again.
 TEST_F(PresenterTest, AResumedGameIsDrawnQuietlyWithItsQuestion) {
     Open({22, 1, 2, 3});
