@@ -54,13 +54,9 @@ std::string LabelCss(const table::LabelLook& look) {
            ";";
 }
 
-// The cases lie in the board, a toolbar with one Tab stop and the arrows moving among its cases, so
-// that a screen reader keeps its keys for the board; the board itself makes no box of its own.
-constexpr const char* BoardId = "board";
-
 void AddPicture(int picture, const table::Box& box) {
     const std::string id = PictureId(picture);
-    AddElement("button", id, BoardId, picture + 1);
+    AddElement("button", id, "Form1", picture + 1);
     SetAttribute(id, "type", "button");
     SetAttribute(id, "tabindex", "-1");
     SetAttribute(id, "data-case", "");
@@ -100,9 +96,6 @@ void TForm1::CreateControls() {
              size + "background:" + ColourCss(table::Cream) + ";font:" + FontCss(table::WindowFont) + ";");
     SetAttribute("Form1", "aria-label", texts_[table::Text::WindowName]);
 
-    AddElement("div", BoardId, "Form1");
-    SetAttribute(BoardId, "role", "toolbar");
-    AddStyle(BoardId, "display:contents;");
     for (int slot = 1; slot <= CaseCount; ++slot) AddPicture(slot - 1, table::CaseBox(slot));
     AddPicture(PlayerPicture, table::PlayerCaseBox(false));
     // A screen reader tells the player's own case from the others by this.
