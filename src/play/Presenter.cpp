@@ -224,6 +224,8 @@ void Presenter::HandOn(int hidden) {
 // Once an input has been handled the board is settled: a focused picture hidden while no other was
 // shown (the player's case, as the deal after the final click begins) hands the focus on only now.
 void Presenter::Settle() {
+    // A question's box holds the focus until it is answered.
+    if (Blocked()) return;
     if (rememberedPicture_ == table::NoPicture || Shown(rememberedPicture_)) return;
     if (focus_ == NoControl || focus_ == Picture(rememberedPicture_)) HandOn(rememberedPicture_);
 }

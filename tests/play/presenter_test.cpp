@@ -57,6 +57,7 @@ public:
     void OpenQuestion(Question question, const std::string& text, const std::string&) override {
         asked.push_back(text);
         open = question;
+        if (onAsk) onAsk();
     }
     void OpenAbout() override { aboutOpened = true; }
     bool Close() override {
@@ -71,6 +72,7 @@ public:
 
     Batches heard;
     std::vector<std::string> asked;
+    std::function<void()> onAsk;  // what the box does as it opens
     Question open = Question::None;
     std::string focused;
     int copied = 0;
@@ -337,6 +339,23 @@ TEST_F(PresenterTest, AnOpeningHandsTheFocusToAClosedCaseWhileOneIsLeft) {
         ASSERT_EQ(screen.open, Question::Exchange);
         Answer(false);
     }
+}
+
+// A page's box takes the focus as it opens, out of the board's controls, while the case the board
+// remembers has gone (opened by the mouse while the focus was on the prize list): the focus stays in
+// the box until the answer.
+TEST_F(PresenterTest, AQuestionsBoxKeepsTheFocusUntilItIsAnswered) {
+    Open({22, 1, 2});
+    presenter.FocusedOn(Picture(5));
+    presenter.FocusedOn(Entry(1));
+    Open({6});
+    screen.onAsk = [this] {
+        screen.focused = "the box";
+        presenter.FocusedOn(NoControl);
+    };
+    presenter.Press(Picture(4));
+    ASSERT_EQ(screen.open, Question::Offer);
+    EXPECT_EQ(screen.focused, "the box");
 }
 
 // A resumed game is drawn without a word, its question asked again.
