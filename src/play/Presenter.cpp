@@ -220,14 +220,22 @@ void Presenter::FocusButton(int n) {
     screen_.Focus(focus_);
 }
 
-// A hidden picture's focus goes to the nearest shown one; with none shown, it waits for Settle.
+// A hidden picture's focus goes to the nearest closed case on the board, and to the player's case only
+// when none is left, for a press on the player's case does nothing until the end; with no picture
+// shown, it waits for Settle.
 void Presenter::HandOn(int hidden) {
-    if (const int nearest = table::NearestShown(Now(), hidden); nearest >= 0) FocusPicture(nearest);
+    table::BoardNow closed = Now();
+    closed.shown = [this](int picture) { return picture != PlayerPicture && Shown(picture); };
+    int nearest = table::NearestShown(closed, hidden);
+    if (nearest < 0) nearest = table::NearestShown(Now(), hidden);
+    if (nearest >= 0) FocusPicture(nearest);
 }
 
 // Once an input has been handled the board is settled: a focused picture hidden while no other was
 // shown (the player's case, as the deal after the final click begins) hands the focus on only now.
 void Presenter::Settle() {
+    // A question's box holds the focus until it is answered.
+    if (Blocked()) return;
     if (rememberedPicture_ == table::NoPicture || Shown(rememberedPicture_)) return;
     if (focus_ == NoControl || focus_ == Picture(rememberedPicture_)) HandOn(rememberedPicture_);
 }

@@ -150,8 +150,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // A modal message box: kind 0 asks Yes/No, kind 1 informs with OK; the answer goes to vb_answer (1
-  // for Yes). Yes and OK are the default, Escape answers No or closes, the focus stays inside, the
-  // board is inert behind.
+  // for Yes). Yes and OK are the default, Escape answers No or closes, the focus stays inside.
   vb_box_words: function(yes, no, ok) {
     document.getElementById('MessageBoxYes').textContent = UTF8ToString(yes);
     document.getElementById('MessageBoxNo').textContent = UTF8ToString(no);
@@ -170,14 +169,18 @@ mergeInto(LibraryManager.library, {
     document.getElementById('MessageBoxIcon').className = kind == 0 ? 'question' : 'information';
     yes.hidden = no.hidden = kind != 0;
     ok.hidden = kind == 0;
-    _vb_inert(1);
+    // The board stays in the accessibility tree behind the box, taking no pointer and no focus (the
+    // game takes no press while it is up): a screen reader whose focus vanishes as the box opens lands
+    // inside it by itself and reads its button alone, not the box's title and text.
+    var form = document.getElementById('Form1');
     box.hidden = false;
     buttons[0].focus({focusVisible: VB.byKeys});
+    form.style.pointerEvents = 'none';
     var finish = function(answer) {
       box.hidden = true;
+      form.style.pointerEvents = '';
       box.removeEventListener('keydown', keys);
       buttons.forEach(function(b) { b.onclick = null; });
-      _vb_inert(0);
       if (before && before.focus && !before.closest('[hidden]')) before.focus({preventScroll: true, focusVisible: VB.byKeys});
       _vb_answer(answer);
     };
@@ -255,7 +258,8 @@ mergeInto(LibraryManager.library, {
     VB.watchRatio();
     // While a message box or the About window is up, a press behind it leaves the focus in it.
     var keepFocus = function(event) {
-      if (document.getElementById('Form1').hasAttribute('inert') && !event.target.closest('#MessageBox, #Form2'))
+      var up = document.getElementById('Form1').hasAttribute('inert') || !document.getElementById('MessageBox').hidden;
+      if (up && !event.target.closest('#MessageBox, #Form2'))
         event.preventDefault();
     };
     document.addEventListener('mousedown', keepFocus, true);

@@ -61,6 +61,7 @@ public:
     void OpenQuestion(Question question, const std::string& text, const std::string&) override {
         asked.push_back(text);
         open = question;
+        if (onAsk) onAsk();
     }
     void OpenAbout() override { aboutOpened = true; }
     bool Close() override {
@@ -76,6 +77,7 @@ public:
     Batches heard;
     std::map<int, std::vector<int>> painted;  // by slot, the numbers shown as last painted
     std::vector<std::string> asked;
+    std::function<void()> onAsk;  // what the box does as it opens
     Question open = Question::None;
     std::string focused;
     int copied = 0;
@@ -517,6 +519,46 @@ TEST_F(PresenterTest, AFaceShowsTheNumbersPaintedOnItThatAreNotCovered) {
     presenter.Press(Picture(0));
     EXPECT_EQ(screen.copied, 1);
     EXPECT_EQ(presenter.FacesShown(table::PlayerPicture), shown.at(1));
+}
+
+// Space after Space on wherever the focus lands, as a blind player opens case after case: the focus
+// is handed to a closed case while one is left, never to the player's own, where a press does nothing
+// until the end. Every first case picked, each game up to its last question.
+TEST_F(PresenterTest, AnOpeningHandsTheFocusToAClosedCaseWhileOneIsLeft) {
+    for (int first = 0; first < CaseCount; ++first) {
+        SCOPED_TRACE("the first press on Image" + std::to_string(first + 1));
+        random.Append(DrawsFor(Plain));
+        presenter.Press(Button(0));
+        presenter.FocusedOn(Picture(first));
+        Control focused = Picture(first);
+        for (int press = 0; press <= ExchangeAt + 1; ++press) {
+            presenter.Press(focused);
+            if (screen.open == Question::Offer) Answer(false);
+            if (screen.open == Question::Exchange) break;
+            ASSERT_NE(screen.focused, "pl") << presenter.State().OpenedCount << " cases opened";
+            ASSERT_EQ(screen.focused.rfind("Image", 0), 0u) << screen.focused;
+            focused = Picture(std::stoi(screen.focused.substr(5)) - 1);
+        }
+        ASSERT_EQ(screen.open, Question::Exchange);
+        Answer(false);
+    }
+}
+
+// A page's box takes the focus as it opens, out of the board's controls, while the case the board
+// remembers has gone (opened by the mouse while the focus was on the prize list): the focus stays in
+// the box until the answer.
+TEST_F(PresenterTest, AQuestionsBoxKeepsTheFocusUntilItIsAnswered) {
+    Open({22, 1, 2});
+    presenter.FocusedOn(Picture(5));
+    presenter.FocusedOn(Entry(1));
+    Open({6});
+    screen.onAsk = [this] {
+        screen.focused = "the box";
+        presenter.FocusedOn(NoControl);
+    };
+    presenter.Press(Picture(4));
+    ASSERT_EQ(screen.open, Question::Offer);
+    EXPECT_EQ(screen.focused, "the box");
 }
 
 // A resumed game is drawn without a word, its question asked again.

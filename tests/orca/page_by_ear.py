@@ -1,0 +1,171 @@
+#!/usr/bin/python3
+"""Plays the page in Firefox by keys alone, as a blind player does, and follows it by what the real screen
+reader spoke, read from its debug log: the pick, each opening with its prize, each question's title and
+text as it opens (once), the exchange, the winnings and the fresh deal's prompt. Writes the transcript,
+key by key; fails on the first step that the screen reader does not speak as the game's rules say.
+
+Usage: page_by_ear.py ORCA-LOG TRANSCRIPT. One game: every offer declined, the exchange taken, the
+winnings. The game's words come from the golden table; of Orca's own only the role of a button is
+relied on ("нажимаемая кнопка", as Orca 43 speaks it in Russian).
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+import time
+
+with open(os.environ["VALIMBO_GOLDEN_JSON"], encoding="utf-8") as golden:
+    GOLDEN = json.load(golden)  # the golden table, made by the build
+
+WAIT_SECONDS = 30  # a bound on a wait for the screen reader, not a pause
+START_SECONDS = 120  # the browser's first start on a fresh profile
+LOG, TRANSCRIPT = sys.argv[1:3]
+WORDS = GOLDEN["RUSSIAN"]
+PRIZES = WORDS["prizes"][1:]  # in the prize board's order
+PRIZE = "(" + "|".join(re.escape(p) for p in sorted(PRIZES, key=len, reverse=True)) + ")"  # "1000", not "1"
+CASE = r"(?:^|\| )(\d+) нажимаемая кнопка"
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")
+
+heard = []  # what was spoken, in order, without the closing full stop
+steps = []  # (what was done, where in heard its speech begins)
+position = 0
+
+
+def listen():
+    global position
+    with open(LOG, "rb") as log:
+        log.seek(position)
+        data = log.read()
+    complete = data[: data.rfind(b"\n") + 1]
+    position += len(complete)
+    for line in complete.decode("utf-8", "replace").splitlines():
+        found = SPOKEN.search(line)
+        if found:
+            heard.append(found.group(1).strip().removesuffix("."))
+
+
+def write_transcript():
+    listen()
+    with open(TRANSCRIPT, "w", encoding="utf-8") as out:
+        for i, (what, begin) in enumerate(steps):
+            end = steps[i + 1][1] if i + 1 < len(steps) else len(heard)
+            out.write("%-10s -> %s\n" % (what, " | ".join(heard[begin:end])))
+
+
+def fail(message):
+    write_transcript()
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+
+
+def hear(what, begin, *signs, seconds=WAIT_SECONDS):
+    """Waits until everything spoken since begin, its utterances joined by " | ", holds the signs in
+    order; gives the match, its groups the signs' groups in turn."""
+    steps.append((what, begin))
+    pattern = re.compile(".*?".join("(?:%s)" % sign for sign in signs), re.S)
+    end = time.monotonic() + seconds
+    while True:
+        listen()
+        found = pattern.search(" | ".join(heard[begin:]))
+        if found:
+            return found
+        if time.monotonic() > end:
+            fail("after %s never heard %r; heard %r" % (what, signs, heard[begin:]))
+        time.sleep(0.02)
+
+
+def key(name, *signs):
+    begin = len(heard)
+    subprocess.run(["xdotool", "key", name], check=True)
+    return hear(name, begin, *signs)
+
+
+def said(key, *fills):
+    """The pattern of a text of the golden table, its %1, %2 ... replaced by the fills (patterns)."""
+    pattern = re.escape(WORDS[key])
+    for i, fill in enumerate(fills, 1):
+        pattern = pattern.replace("%%%d" % i, fill)
+    return pattern
+
+
+def button(key):
+    return re.escape(WORDS[key].replace("&", "")) + " нажимаемая кнопка"
+
+
+def asked(name, caption, text):
+    """A press that opens a question: its title and its text are heard, each once, then a button."""
+    begin = len(heard)
+    found = key(name, caption, text, r"\S+ нажимаемая кнопка")
+    spoken = " | ".join(heard[begin:])
+    times = len(re.findall(r"(?<!\w)(?:%s)(?!\w)" % caption, spoken))
+    check(times == 1, "the title %r is heard %d times: %r" % (caption, times, spoken))
+    return found
+
+
+def opened(case, prize, in_play):
+    check(prize in in_play, "case %s opened %r, which is not in play" % (case, prize))
+    in_play.remove(prize)
+
+
+hear("start", 0, button("new_game"), seconds=START_SECONDS)
+# The browser may give the keys to the document rather than to "New game", which the page focused while
+# the window was not yet active: Tab walks the buttons to the board either way.
+focused = None
+for _ in range(5):
+    tabbed = key("Tab", r"(?:%s|%s|%s|%s)" % (button("new_game"), button("about"), button("exit"), CASE))
+    if tabbed.group(1):
+        focused = tabbed.group(1)
+        break
+check(focused is not None, "Tab never reached the board")
+
+# Each press opens whichever case the focus was handed to; what is heard says which.
+player = key("space", said("spoken_pick", r"(\d+)")).group(1)
+check(player == focused, "picked %s, said %s" % (focused, player))
+closed = {str(face) for face in range(1, len(PRIZES) + 1)} - {player}
+in_play = list(PRIZES)
+offers = 0
+
+
+def opening(found, case=1, prize=2):
+    """An opening heard: a case still closed, a prize still in play."""
+    number = found.group(case)
+    check(number in closed, "opened %s, which is not a closed case of the board: %r" % (number, sorted(closed)))
+    check(found.group(prize) in in_play, "case %s opened %r, which is not in play" % (number, found.group(prize)))
+    closed.remove(number)
+    in_play.remove(found.group(prize))
+
+
+for count in range(22):
+    if count in (3, 6, 9, 12, 15, 18):
+        asked("space", said("offer_caption"), said("offer_prefix") + r"\d+")
+        offers += 1
+        opening(key("Escape", said("spoken_opening", r"(\d+)", PRIZE)))
+    elif count == 20:
+        asked("space", said("exchange_caption"), said("exchange_question"))
+        # The player takes the last closed case; the one given away opens with what the player's held.
+        (taken,) = closed
+        fills = [r"(\d+)"] * WORDS["spoken_exchange"].count("%")
+        swap = key("Return", said("spoken_exchange", *fills))
+        check(taken in swap.groups(), "the exchange names %r, not the case taken, %s" % (swap.groups(), taken))
+        given = hear("(opening)", steps[-1][1], said("spoken_opening", r"(\d+)", PRIZE))
+        check(given.group(1) in (taken, player), "the exchange opens %s, of neither %s nor %s" %
+              (given.group(1), taken, player))
+        check(given.group(2) in in_play, "the case given away held %r, which is not in play" % given.group(2))
+        in_play.remove(given.group(2))
+        closed = set()
+        player = taken
+    elif count == 21:
+        won = asked("space", said("winnings_caption"), said("winnings_prefix") + "(.+?)(?: \\||$)")
+        check([won.group(1)] == in_play, "won %s with %r left in play" % (won.group(1), in_play))
+        break
+    else:
+        opening(key("space", said("spoken_opening", r"(\d+)", PRIZE)))
+check(offers == 6, "the bank called %d times" % offers)
+key("Return", said("pick_prompt"))
+write_transcript()
