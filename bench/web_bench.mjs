@@ -1,12 +1,13 @@
 // The browser version's benchmarks, printed as rows of bench/run's table (figures, never a verdict
 // that fails): what the first visit loads gzipped, navigation to the board's first paint against a
 // bare page of the same 71 elements without WebAssembly, a click or a key on a case to the next
-// painted frame, and Lighthouse's scores, all in Debian's headless Chromium on 127.0.0.1.
+// painted frame, and Lighthouse's scores on a phone and on a desktop (their final screenshots kept in
+// build/bench), all in Debian's headless Chromium on 127.0.0.1.
 // Usage: node bench/web_bench.mjs SITE [RUNS]
 import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { readFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { launch } from '../tests/web/support/browser.js';
 import { serve } from '../tests/web/support/server.js';
 import * as golden from '../tests/web/support/golden.js';
@@ -156,24 +157,41 @@ try {
   await close();
 }
 
-// Lighthouse 12.2.3 on the served page, in a Chromium of its own with a port for it.
+// Lighthouse 12.2.3 on the served page with its mobile preset (a phone's screen, a slow processor and
+// network simulated) and its desktop one, in a Chromium of its own with a port for it. What each run
+// saw last is kept as a picture: the scores say nothing of a board cut off the screen.
 {
   const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
   const { default: lighthouse } = await import(require.resolve('lighthouse'));
-  const { browser: chromium, close: closeChromium } = await launch({ debuggingPort: true });
-  try {
-    const port = Number(new URL(chromium.wsEndpoint()).port);
-    const result = await lighthouse(`${server.origin}/?seed=1`, { port, output: 'json', logLevel: 'error',
-      onlyCategories: ['performance', 'accessibility', 'best-practices', 'seo'] });
-    for (const [id, category] of Object.entries(result.lhr.categories)) {
-      const score = Math.round(category.score * 100);
-      row(`Lighthouse ${result.lhr.lighthouseVersion}: ${category.title}`, String(score), '-', '-', '100', score === 100);
+  const { default: desktop } = await import(require.resolve('lighthouse/core/config/desktop-config.js'));
+  const pictures = resolve('build/bench');
+  mkdirSync(pictures, { recursive: true });
+  for (const [preset, config] of [['mobile', undefined], ['desktop', desktop]]) {
+    const { browser: chromium, close: closeChromium } = await launch({ debuggingPort: true });
+    try {
+      const port = Number(new URL(chromium.wsEndpoint()).port);
+      const result = await lighthouse(`${server.origin}/?seed=1`, { port, output: 'json', logLevel: 'error',
+        onlyCategories: ['performance', 'accessibility', 'best-practices', 'seo'] }, config);
+      for (const category of Object.values(result.lhr.categories)) {
+        const score = Math.round(category.score * 100);
+        row(`Lighthouse ${result.lhr.lighthouseVersion} ${preset}: ${category.title}`, String(score), '-', '-', '100',
+          score === 100);
+      }
+      const failed = Object.values(result.lhr.audits).filter((a) => a.score !== null && a.score < 1 &&
+        a.scoreDisplayMode !== 'informative' && a.scoreDisplayMode !== 'manual').map((a) => a.id);
+      console.error(`Lighthouse ${preset}: audits below full marks: ${failed.join(', ') || 'none'}`);
+      const shot = result.lhr.audits['final-screenshot']?.details?.data;
+      if (shot) {
+        const [, type, data] = shot.match(/^data:image\/(\w+);base64,(.*)$/);
+        const file = resolve(pictures, `lighthouse-${preset}.${type === 'jpeg' ? 'jpg' : type}`);
+        writeFileSync(file, Buffer.from(data, 'base64'));
+        console.error(`Lighthouse ${preset}: its final screenshot is ${file}`);
+      } else {
+        console.error(`Lighthouse ${preset}: no final screenshot`);
+      }
+    } finally {
+      await closeChromium();
     }
-    const failed = Object.values(result.lhr.audits).filter((a) => a.score !== null && a.score < 1 &&
-      a.scoreDisplayMode !== 'informative' && a.scoreDisplayMode !== 'manual').map((a) => a.id);
-    console.error(`Lighthouse's audits below full marks: ${failed.join(', ') || 'none'}`);
-  } finally {
-    await closeChromium();
   }
 }
 await server.stop();

@@ -84,6 +84,11 @@ constexpr Row Rows[] = {
     {Text::PageLoadFailed, "Игра не загрузилась: проверьте соединение",
      "The game did not load: check the connection"},
     {Text::PageReload, "Загрузить снова", "Reload"},
+    {Text::PageDescription,
+     "Игра в 22 чемодана с призами и звонки из банка: выбери свой чемодан, открывай остальные, соглашайся на "
+     "предложение банка или играй до конца",
+     "A game of 22 cases with prizes and calls from the bank: pick your case, open the others, take the "
+     "bank's offer or play to the end"},
 };
 
 std::string_view LanguageOfLocale(std::string_view locale) {

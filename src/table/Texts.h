@@ -84,8 +84,9 @@ enum class Text {
     PageLoading,
     PageLoadFailed,
     PageReload,
+    PageDescription,  // what the page's description and its manifest say of the game
 };
-inline constexpr std::size_t TextCount = static_cast<std::size_t>(Text::PageReload) + 1;
+inline constexpr std::size_t TextCount = static_cast<std::size_t>(Text::PageDescription) + 1;
 
 // The language of the interface from the ones the desktop asks for: gettext's variables LANGUAGE,
 // LC_ALL, LC_MESSAGES and LANG as given (empty when unset). English where English is asked for

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""Assembles the page's folder: its style sheet and boot script with what they take from the table put
-in, the fonts cut to the characters the page shows, the icons as PNG, and the service worker with the
+"""Assembles the page's folder: its page, style sheet and boot script with what they take from the table
+put in, a manifest in each language, the fonts cut to the characters the page shows, the icons as PNG, and the service worker with the
 list of every file and a version made from their contents."""
 import argparse
 import gzip
 import hashlib
+import html
 import json
 import pathlib
 import re
@@ -40,12 +41,13 @@ def cut_font(source, characters, output):
     subset.save_font(font, str(output), options)
 
 
-def from_table(source, facts):
-    """The file's text with each @NAME@ replaced by the table's fact of that name (web_assets' page.json)."""
+def from_table(source, facts, quote=lambda text: text):
+    """The file's text with each @NAME@ replaced by the table's fact of that name (web_assets' page.json),
+    quoted as the file's kind asks."""
     def fact(match):
-        if match.group(1) not in facts:
+        if not isinstance(facts.get(match.group(1)), str):
             sys.exit(f'make_site: {source} asks for @{match.group(1)}@, which the table does not give')
-        return facts[match.group(1)]
+        return quote(facts[match.group(1)])
     return re.sub(r'@([A-Z_]+)@', fact, source.read_text(encoding='utf-8'))
 
 
@@ -63,22 +65,35 @@ def main():
     parser.add_argument('--assets', required=True, type=pathlib.Path, help="web_assets' output")
     parser.add_argument('--sw', required=True, type=pathlib.Path, help='the service worker template')
     parser.add_argument('files', nargs='*', type=pathlib.Path,
-                        help="files copied into the site as they are, but the table's facts put into .css and .js")
+                        help="files copied into the site as they are, but the table's facts put into .css, .js, "
+                             ".html and .webmanifest (X.webmanifest.in gives X.LANG.webmanifest for each language)")
     args = parser.parse_args()
     site = args.site
     (site / 'fonts').mkdir(parents=True, exist_ok=True)
     facts = json.loads((args.assets / 'page.json').read_text(encoding='utf-8'))
+    # The page before its script runs, and its manifest's first link, speak the game's own language (the
+    # first one); the script then names the page's language and links the manifest in it.
+    languages = facts['LANGUAGES']
+    own = facts | next(iter(languages.values()))
     for name in args.files:
-        if name.suffix in ('.css', '.js'):
-            (site / name.name).write_text(from_table(name, facts), encoding='utf-8')
+        made = pathlib.Path(name.name.removesuffix('.in'))  # a template gives the file of its name
+        if made.suffix in ('.css', '.js'):
+            (site / made).write_text(from_table(name, own), encoding='utf-8')
+        elif made.suffix == '.html':
+            (site / made).write_text(from_table(name, own, html.escape), encoding='utf-8')
+        elif made.suffix == '.webmanifest':
+            for language in languages.values():
+                (site / f'{made.stem}.{language["LANG"]}{made.suffix}').write_text(
+                    from_table(name, facts | language, lambda text: json.dumps(text, ensure_ascii=False)[1:-1]),
+                    encoding='utf-8')
         else:
             shutil.copyfile(name, site / name.name)
     for output, source, characters in FONTS:
         if not source.exists():
             sys.exit(f'make_site: {source} is missing (Debian packages fonts-liberation2, fonts-dejavu-core)')
         cut_font(source, (args.assets / characters).read_text(encoding='utf-8'), site / 'fonts' / output)
-    for side in (192, 512):
-        (site / f'icon-{side}.png').write_bytes(png((args.assets / f'icon-{side}.rgba').read_bytes(), side))
+    for name, side in (('icon-192', 192), ('icon-512', 512), ('icon-maskable-512', 512)):
+        (site / f'{name}.png').write_bytes(png((args.assets / f'{name}.rgba').read_bytes(), side))
 
     # A browser may take a style sheet it parsed for an earlier page of the same address without asking
     # for it again (Firefox does), past the service worker: the sheet's address names its contents.

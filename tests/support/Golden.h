@@ -70,6 +70,7 @@ struct Words {
     const char* pageLoading;
     const char* pageLoadFailed;
     const char* pageReload;
+    const char* pageDescription;
 };
 
 inline constexpr Words Russian{
@@ -110,6 +111,9 @@ inline constexpr Words Russian{
     .pageLoading = "Загрузка игры…",
     .pageLoadFailed = "Игра не загрузилась: проверьте соединение",
     .pageReload = "Загрузить снова",
+    .pageDescription =
+        "Игра в 22 чемодана с призами и звонки из банка: выбери свой чемодан, открывай остальные, соглашайся "
+        "на предложение банка или играй до конца",
 };
 
 // English where the Russian texts are Russian; the rest is the same in both.
@@ -140,6 +144,9 @@ inline constexpr Words English = [] {
     words.pageLoading = "Loading the game…";
     words.pageLoadFailed = "The game did not load: check the connection";
     words.pageReload = "Reload";
+    words.pageDescription =
+        "A game of 22 cases with prizes and calls from the bank: pick your case, open the others, take the "
+        "bank's offer or play to the end";
     return words;
 }();
 

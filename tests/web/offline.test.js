@@ -1,5 +1,6 @@
 // Installable and offline: after one visit, a reload with the network off still plays; a new build
-// served takes the old one's place; the manifest names the game and its icons.
+// served takes the old one's place; the manifest names the game and its icons; the page and its
+// manifest speak the chosen language.
 import assert from 'node:assert/strict';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -7,6 +8,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 import { click, open, read } from './support/board.js';
 import { noErrors, session, siteRoot } from './support/fixture.js';
+import * as golden from './support/golden.js';
 import { serve } from './support/server.js';
 
 const s = session();
@@ -94,6 +96,34 @@ test('a new build served as an ordinary host does arrives by the second visit, n
   await noErrors(tab);
 });
 
+// The page is served in the game's own language and then speaks the chosen one: its language, its
+// description and its manifest's (a German browser gets the game's own, Russian).
+for (const [language, lang, words, preferred] of [['Russian', 'ru', golden.russian, ['ru-RU', 'ru']],
+  ['English', 'en', golden.english, ['en-US', 'en']], ['a German browser', 'ru', golden.russian, ['de-DE']]]) {
+  test(`the page and its manifest in ${language}`, async () => {
+    const served = await (await fetch(`${s.origin}/`)).text();
+    assert.match(served, /<html lang="ru">/);
+    assert.ok(served.includes(`<meta name="description" content="${golden.russian.pageDescription}">`),
+      'the description as served');
+    const tab = await s.tab();
+    const { page } = tab;
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, 'languages', { get: () => list });
+      Object.defineProperty(navigator, 'language', { get: () => list[0] });
+    }, preferred);
+    await open(page, s.origin, '?seed=5');
+    const shown = await page.evaluate(() => ({ lang: document.documentElement.lang,
+      description: document.querySelector('meta[name="description"]').content,
+      manifest: document.querySelector('link[rel="manifest"]').href }));
+    assert.deepEqual([shown.lang, shown.description], [lang, words.pageDescription]);
+    const manifest = await (await fetch(shown.manifest)).json();
+    assert.deepEqual([manifest.lang, manifest.description], [lang, words.pageDescription]);
+    await noErrors(tab);
+  });
+}
+
+// Each icon is as large as the manifest says; the maskable one fills its square, and all that lies
+// outside the circle of 80 % of its side, which a mask may cut, is one colour: the case stays whole.
 test('the manifest makes the game installable', async () => {
   const tab = await s.tab();
   const { page } = tab;
@@ -104,9 +134,31 @@ test('the manifest makes the game installable', async () => {
   assert.match(manifest.name, /Valimbo/);
   assert.ok(manifest.icons?.some((icon) => icon.sizes?.split(' ').some((size) => Number(size.split('x')[0]) >= 512)),
     'an icon of 512 pixels or more');
+  assert.deepEqual([...new Set(manifest.icons.map((icon) => icon.purpose))].sort(), ['any', 'maskable']);
   for (const icon of manifest.icons) {
-    const answer = await fetch(new URL(icon.src, href));
-    assert.equal(answer.status, 200, `the icon ${icon.src}`);
+    const src = new URL(icon.src, href).href;
+    const drawn = await page.evaluate(async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.naturalWidth, image.naturalHeight);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
+      const side = canvas.width;
+      const outside = new Set();
+      let seeThrough = 0;
+      for (let y = 0; y < side; ++y) {
+        for (let x = 0; x < side; ++x) {
+          const at = (y * side + x) * 4;
+          if (data[at + 3] < 255) ++seeThrough;
+          if (Math.hypot(x + 0.5 - side / 2, y + 0.5 - side / 2) > 0.4 * side) outside.add(data.slice(at, at + 4).join());
+        }
+      }
+      return { sizes: `${image.naturalWidth}x${image.naturalHeight}`, seeThrough, outside: outside.size };
+    }, src);
+    assert.equal(drawn.sizes, icon.sizes, `the size of ${icon.src}`);
+    if (icon.purpose === 'maskable') assert.deepEqual([drawn.seeThrough, drawn.outside], [0, 1], icon.src);
   }
   await noErrors(tab);
 });

@@ -22,6 +22,11 @@ var Module = (function() {
     }
   }
   var texts = words[language];
+  // The page was served in the game's own language: it now names the chosen one, says what it is and
+  // links the manifest in it.
+  document.documentElement.lang = language;
+  document.querySelector('meta[name="description"]').content = texts.description;
+  document.querySelector('link[rel="manifest"]').href = 'manifest.' + language + '.webmanifest';
   var running = false, stopped = false;
   var loading = document.getElementById('loading');
   loading.lang = language;
