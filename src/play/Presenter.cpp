@@ -29,6 +29,19 @@ constexpr Control NewGameButton = ButtonThat(table::ButtonPress::NewGame);
 constexpr Control AboutButton = ButtonThat(table::ButtonPress::About);
 constexpr Control ExitButton = ButtonThat(table::ButtonPress::Exit);
 
+// Every control's place in one row: the pictures, the prize labels, the entries, the prompt, the buttons.
+constexpr std::size_t Slot(Control control) {
+    switch (control.kind) {
+    case Control::Kind::Picture: return At(control.index);
+    case Control::Kind::PrizeLabel: return At(PlayerPicture + control.index);
+    case Control::Kind::Entry: return At(PlayerPicture + CaseCount + control.index);
+    case Control::Kind::Prompt: return At(PlayerPicture + 2 * CaseCount + 1);
+    case Control::Kind::Button: return At(PlayerPicture + 2 * CaseCount + 2 + control.index);
+    case Control::Kind::None: break;
+    }
+    return 0;
+}
+
 }  // namespace
 
 Presenter::Presenter(Screen& screen, Random& random, const table::Texts& texts)
@@ -255,7 +268,22 @@ void Presenter::Show(Control control, bool shown) {
     default: break;
     }
     if (!shown && focus_ == control) focus_ = NoControl;
+    Tell(control, shown);
+}
+
+// A deal shows what is shown already and sets the texts it had: the screen hears of changes only.
+void Presenter::Tell(Control control, bool shown) {
+    std::optional<bool>& told = told_[Slot(control)];
+    if (told == shown) return;
+    told = shown;
     screen_.SetShown(control, shown);
+}
+
+void Presenter::TellText(Control control, const std::string& text) {
+    std::optional<std::string>& told = toldText_[Slot(control)];
+    if (told == text) return;
+    told = text;
+    screen_.SetText(control, text);
 }
 
 void Presenter::HideCase(int slot) {
@@ -307,7 +335,7 @@ void Presenter::HidePrizeLabel(int slot) {
 // Every opening is one: a prize label is shown only when its case is opened.
 void Presenter::ShowPrizeLabel(int slot, const std::string& text) {
     Show(PrizeLabel(slot), true);
-    screen_.SetText(PrizeLabel(slot), text);
+    TellText(PrizeLabel(slot), text);
     // After Yes to the exchange the opened case holds what the player gave away, and is told by the
     // number the player's case showed until then: the exchange gave the player's case the other number.
     const int face = std::exchange(givenAwayFace_, 0);
@@ -316,7 +344,7 @@ void Presenter::ShowPrizeLabel(int slot, const std::string& text) {
 }
 
 void Presenter::ShowBoardEntry(int k, const std::string& text) {
-    screen_.SetText(Entry(k), text);
+    TellText(Entry(k), text);
     Show(Entry(k), true);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,8 @@ private:
     void TabFrom(Control from, bool next);
     void Announce(const std::string& text);
     void Show(Control control, bool shown);
+    void Tell(Control control, bool shown);
+    void TellText(Control control, const std::string& text);
 
     Screen& screen_;
     const table::Texts& texts_;
@@ -102,6 +105,11 @@ private:
     bool exchanging_ = false;  // Yes to the exchange: the player's picture taken next is the new case
     bool fresh_ = true;        // the next announcement starts a new batch
     bool quiet_ = false;       // while a resumed game is drawn
+    // What the screen was last told of each control (see Slot in Presenter.cpp), so that it is told only
+    // of changes: every change is an event a screen reader hears about. Unknown until first told.
+    static constexpr int Controls = (CaseCount + 1) + CaseCount + CaseCount + 1 + 3;
+    std::array<std::optional<bool>, Controls> told_{};
+    std::array<std::optional<std::string>, Controls> toldText_{};
 };
 
 }  // namespace valimbo::play

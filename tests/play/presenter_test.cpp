@@ -47,8 +47,17 @@ std::string Name(Control control) {
 // Records what the presenter asks; the toolkit's own focus follows every Focus, as a window's does.
 class RecordingScreen final : public Screen {
 public:
-    void SetShown(Control control, bool shown) override { shown_[Name(control)] = shown; }
-    void SetText(Control, const std::string&) override {}
+    // Each call, and whether it changed anything: a screen reader hears of every one.
+    void SetShown(Control control, bool shown) override {
+        const bool change = !shown_.contains(Name(control)) || shown_[Name(control)] != shown;
+        told.push_back({Name(control), change});
+        shown_[Name(control)] = shown;
+    }
+    void SetText(Control control, const std::string& text) override {
+        const bool change = texts_[Name(control)] != text;
+        toldText.push_back({Name(control), change});
+        texts_[Name(control)] = text;
+    }
     void PaintFace(int slot, const std::vector<int>& shown) override { painted[slot] = shown; }
     // Digits of one width, as most fonts' are.
     int FaceWidth(int number) const override { return 7 * static_cast<int>(std::to_string(number).size()); }
@@ -84,9 +93,12 @@ public:
     bool aboutOpened = false;
     bool closeAsked = false;
     bool canClose = true;
+    std::vector<std::pair<std::string, bool>> told;      // SetShown: the control, and whether it changed
+    std::vector<std::pair<std::string, bool>> toldText;  // SetText: the same
 
 private:
     std::map<std::string, bool> shown_;
+    std::map<std::string, std::string> texts_;
 };
 
 class PresenterTest : public ::testing::Test {
@@ -322,6 +334,58 @@ TEST_F(PresenterTest, ExitWhereTheWindowCannotCloseLeavesOnlyNewGame) {
     EXPECT_TRUE(screen.Shown("Image1"));
     presenter.Navigate(Button(0), Navigation::Tab);
     EXPECT_EQ(screen.focused, "Button2");
+}
+
+// A fresh deal tells the screen of what changed and nothing else: a control shown that was shown, a
+// text set that it had, or a control hidden and shown again is an event a screen reader reads for
+// nothing. After the winnings, in the middle of a game by the shortcut, after Exit where the window stays.
+TEST_F(PresenterTest, AFreshDealTellsTheScreenOnlyOfChanges) {
+    const auto toTheWinnings = [this] {
+        Open({22});
+        for (int slot = 1; slot <= 20; ++slot) Open({slot});
+        presenter.Press(Picture(20));
+        Answer(false);
+        presenter.Press(Picture(table::PlayerPicture));
+        ASSERT_EQ(screen.open, Question::Winnings);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> deal;
+    };
+    const std::vector<Case> cases{
+        {"after the winnings", toTheWinnings, [this] { Answer(true); }},
+        {"by the shortcut",
+         [this] {
+             Open({22, 1, 2});
+         },
+         [this] { EXPECT_TRUE(presenter.NewGameShortcut()); }},
+        {"after Exit",
+         [this] {
+             screen.canClose = false;
+             Open({22, 1});
+             presenter.Press(Button(2));
+         },
+         [this] { presenter.Press(Button(0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        random.Append(DrawsFor(Plain));
+        c.before();
+        random.Append(DrawsFor(Plain));
+        screen.told.clear();
+        screen.toldText.clear();
+        c.deal();
+        EXPECT_TRUE(presenter.State().ChoosingCase);
+        std::map<std::string, int> times;
+        for (const auto& [name, change] : screen.told) {
+            EXPECT_TRUE(change) << name << " shown or hidden as it was";
+            EXPECT_EQ(++times[name], 1) << name << " hidden and shown again";
+        }
+        for (const auto& [name, change] : screen.toldText)
+            EXPECT_TRUE(change) << name << " given its own text";
+        EXPECT_FALSE(screen.told.empty());
+    }
 }
 
 // Where the focus goes: Tab's stops, the board's keys, and the focus handed on when its control goes.
