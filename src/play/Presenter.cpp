@@ -139,9 +139,10 @@ void Presenter::Answer(bool yes) {
     if (question == Question::Exchange) {
         // Yes is told once the player's picture is the new case; No at once.
         exchanging_ = yes;
-        if (!yes) Announce(texts_.Fill(table::Text::SpokenKeep, {std::to_string(playerFace_)}));
+        if (!yes) answer_ = texts_.Fill(table::Text::SpokenKeep, {std::to_string(playerFace_)});
     }
     game_.Answer(yes);
+    if (!answer_.empty()) Announce(std::exchange(answer_, {}));
     Settle();
 }
 
@@ -339,8 +340,10 @@ void Presenter::ShowPrizeLabel(int slot, const std::string& text) {
     // After Yes to the exchange the opened case holds what the player gave away, and is told by the
     // number the player's case showed until then: the exchange gave the player's case the other number.
     const int face = std::exchange(givenAwayFace_, 0);
-    Announce(texts_.Fill(table::Text::SpokenOpening,
-                         {std::to_string(face != 0 ? face : faces_[At(slot - 1)]), text}));
+    const std::string opening = texts_.Fill(table::Text::SpokenOpening,
+                                            {std::to_string(face != 0 ? face : faces_[At(slot - 1)]), text});
+    // The answer to the exchange and the opening it brings are one sentence after another, said at once.
+    Announce(answer_.empty() ? opening : std::exchange(answer_, {}) + ". " + opening);
 }
 
 void Presenter::ShowBoardEntry(int k, const std::string& text) {
@@ -367,9 +370,11 @@ void Presenter::TakePlayerPicture(int tag) {
         shown_[At(PlayerPicture)] = shown_[At(slot - 1)];
         playerStanding_ = !table::LiesFlat(slot);
         playerFace_ = faces_[At(slot - 1)];
-        // The pick, or the exchange answered Yes.
-        Announce(texts_.Fill(exchanging_ ? table::Text::SpokenExchange : table::Text::SpokenPick,
-                             {std::to_string(playerFace_)}));
+        // The pick, or the exchange answered Yes (said with the opening that follows it).
+        if (exchanging_)
+            answer_ = texts_.Fill(table::Text::SpokenExchange, {std::to_string(playerFace_)});
+        else
+            Announce(texts_.Fill(table::Text::SpokenPick, {std::to_string(playerFace_)}));
         exchanging_ = false;
         return;
     }

@@ -96,6 +96,7 @@ private:
     std::array<bool, 3> buttonShown_{true, true, true};
     int playerFace_ = 0;
     int givenAwayFace_ = 0;  // after Yes to the exchange, the face the player's case had until then
+    std::string answer_;     // the exchange's answer as said, waiting for the opening it brings
     bool playerStanding_ = false;
     Control focus_ = NoControl;
     int rememberedPicture_ = table::NoPicture;

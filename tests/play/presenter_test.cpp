@@ -167,14 +167,16 @@ TEST_F(PresenterTest, AnnouncesEachStepOnceInItsOwnBatch) {
          },
          // The player's case now shows case 21's face; the opened case holds the prize given away, told
          // by the number of the case that held it.
-         {{Filled(w.spokenExchange, Face(21)), Filled(w.spokenOpening, Face(22), golden::Prize(22))}}},
+         // Both in one utterance, which a screen reader cannot cut in two.
+         {{Filled(w.spokenExchange, Face(21)) + ". " +
+           Filled(w.spokenOpening, Face(22), golden::Prize(22))}}},
         {"the exchange refused",
          toExchange,
          [this] {
              presenter.Press(Picture(20));
              Answer(false);
          },
-         {{Filled(w.spokenKeep, Face(22)), opening(21)}}},
+         {{Filled(w.spokenKeep, Face(22)) + ". " + opening(21)}}},
         {"the winnings, then the new deal",
          [this] {
              Open({22});
@@ -273,8 +275,8 @@ TEST(PresenterExchange, TellsTheCasesByTheNumbersThePlayerSaw) {
         screen.heard.clear();
         presenter.Answer(yes);
         const Batches told =
-            yes ? Batches{{Filled(w.spokenExchange, "6"), Filled(w.spokenOpening, "4", fourHolds)}}
-                : Batches{{Filled(w.spokenKeep, "4"), Filled(w.spokenOpening, "6", sixHolds)}};
+            yes ? Batches{{Filled(w.spokenExchange, "6") + ". " + Filled(w.spokenOpening, "4", fourHolds)}}
+                : Batches{{Filled(w.spokenKeep, "4") + ". " + Filled(w.spokenOpening, "6", sixHolds)}};
         EXPECT_EQ(screen.heard, told);
         presenter.Press(Picture(table::PlayerPicture));
         ASSERT_EQ(screen.open, Question::Winnings);
