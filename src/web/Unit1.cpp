@@ -66,7 +66,7 @@ void ShapePicture(const std::string& id, bool lying) {
 // Boxes are the layout's, given by Arrange.
 void AddPicture(int picture, bool lying) {
     const std::string id = PictureId(picture);
-    AddElement("button", id, "Form1", picture + 1);
+    AddElement("button", id, "cases", picture + 1);
     SetAttribute(id, "type", "button");
     SetAttribute(id, "tabindex", "-1");
     SetAttribute(id, "data-case", "");
@@ -116,13 +116,14 @@ void TForm1::CreateControls() {
     AddStyle("Form1", "background:" + ColourCss(table::Cream) + ";font:" + FontCss(table::WindowFont) + ";");
     SetAttribute("Form1", "aria-label", texts_[table::Text::WindowName]);
 
+    // The cases are one composite widget with a roving focus, moved by the arrows: a screen reader
+    // stays in its focus mode there and hands the arrows to the page. The box covers the board, so
+    // that the cases lie where they would in the board itself.
+    AddElement("div", "cases", "Form1");
+    SetAttribute("cases", "role", "toolbar");
+    AddStyle("cases", "left:0;top:0;right:0;bottom:0;overflow:visible;");
     for (int slot = 1; slot <= CaseCount; ++slot) AddPicture(slot - 1, table::LiesFlat(slot));
     AddPicture(PlayerPicture, true);
-    // A screen reader tells the player's own case from the others by this.
-    AddElement("span", "plDescription", "Form1");
-    web::SetText("plDescription", texts_[table::Text::PlayerCaseDescription]);
-    SetHidden("plDescription", true);
-    SetAttribute(table::PlayerCaseName, "aria-describedby", "plDescription");
     for (int picture = 0; picture <= PlayerPicture; ++picture) {
         const bool lying = picture == PlayerPicture || table::LiesFlat(picture + 1);
         pictures_.emplace_back(PictureId(picture) + "Canvas",
@@ -310,8 +311,12 @@ void TForm1::CopyToPlayer(int slot) {
     standingPlayer_ = !table::LiesFlat(slot);
     AddStyle(table::PlayerCaseName, BoxCss(table::PlayerCaseBox(layout_, standingPlayer_)));
     ShapePicture(table::PlayerCaseName, !standingPlayer_);
+    // Named by its number, then what tells it from the others. Orca reads a button named by one
+    // character by its description alone (taking the name for an icon's glyph): with the description
+    // in the name, the player's case 1 to 9 is read with its number as every other case is.
     SetAttribute(table::PlayerCaseName, "aria-label",
-                 std::to_string(presenter_.Faces()[static_cast<std::size_t>(slot - 1)]));
+                 std::to_string(presenter_.Faces()[static_cast<std::size_t>(slot - 1)]) + " " +
+                     texts_[table::Text::PlayerCaseDescription]);
 }
 
 // The prize list marks its focused entry as the selected one.

@@ -29,7 +29,7 @@ function played(pick, open) {
   const board = dealt();
   Object.assign(board.state, { PlayerSlot: pick, ChoosingCase: false, OpenedCount: open.length });
   board.cases[pick - 1] = null;
-  board.player = { name: String(faces[pick - 1]) };
+  board.player = { name: golden.playerCaseName(faces[pick - 1]) };
   board.prompt = null;
   for (const slot of open) {
     const k = board.state.CaseContents[slot - 1];

@@ -91,7 +91,7 @@ test('a whole game by keys alone', async () => {
   const pickFace = board.cases[0].name;
   await key(page, 'Space');
   board = await read(page);
-  assert.equal(board.player?.name, pickFace, 'Space picked the focused case');
+  assert.equal(board.player?.name, golden.playerCaseName(pickFace), 'Space picked the focused case');
   for (let opened = 0; opened < 21; ++opened) {
     const target = await focused(page);
     assert.match(target, /^Image\d+$/, `the focus is on a case with ${opened} open`);

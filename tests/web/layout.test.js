@@ -25,11 +25,8 @@ test('every control of a dealt board in its box, with its text', async () => {
     title: document.title,
     lang: document.documentElement.lang,
     form: (({ width, height }) => [width, height])(document.getElementById('Form1').getBoundingClientRect()),
-    description: document.getElementById('pl').getAttribute('aria-description') ??
-      document.getElementById(document.getElementById('pl').getAttribute('aria-describedby') ?? '')?.textContent,
   }));
-  assert.deepEqual(page_, { title: golden.caption, lang: 'ru', form: [golden.board.width, golden.board.height],
-    description: golden.russian.playerCaseDescription });
+  assert.deepEqual(page_, { title: golden.caption, lang: 'ru', form: [golden.board.width, golden.board.height] });
   await noErrors(tab);
 });
 

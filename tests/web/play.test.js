@@ -37,7 +37,7 @@ async function wholeGame(page, act, pick, exchange, design = true) {
   await act(page, `Image${pick}`);
   board = await read(page);
   assert.equal(board.cases[pick - 1], null, 'the picked case leaves its place');
-  assert.equal(board.player?.name, String(face), "the player's case shows the picked case's number");
+  assert.equal(board.player?.name, golden.playerCaseName(face), "the player's case shows the picked case's number");
   if (design) assertBox(board.player.box, pick <= 11 ? golden.playerCaseLying : golden.playerCaseStanding, 'pl');
   assert.equal(board.prompt, null, 'the prompt goes with the pick');
   assert.equal(board.announced, words.spokenPick(face));
@@ -100,7 +100,7 @@ for (const [hand, act, size, layout] of hands) {
       const lastFace = faceOf(start, last);
       const end = await wholeGame(tab.page, act, 12, exchange, layout === 'design');
       const heldFace = exchange ? lastFace : faceOf(start, 12);
-      assert.equal(end.player.name, String(heldFace), "the player's case after the exchange question");
+      assert.equal(end.player.name, golden.playerCaseName(heldFace), "the player's case after the exchange question");
       await noErrors(tab);
     }
   });

@@ -23,6 +23,8 @@ const words = (column) => {
 
 export const russian = words(table.RUSSIAN);
 export const english = words(table.ENGLISH);
+// The player's case is named by its number and what tells it from the others.
+export const playerCaseName = (face, language = russian) => `${face} ${language.playerCaseDescription}`;
 export const caption = table.CAPTION;
 export const webUrl = table.WEB_URL;
 export const aboutDescription = table.ABOUT_DESCRIPTION;

@@ -12,7 +12,7 @@ export function boardLine(board, dealt) {
     flag(dealt), flag(state.ChoosingCase), state.OpenedCount, state.PlayerSlot, ...state.CaseContents,
     ...board.cases.map(flag), ...board.cases.map((c, i) => (c ? Number(c.name) : board.faces[i])),
     ...board.labels.map(text), ...board.entries.map(text),
-    flag(board.player), board.player ? Number(board.player.name) : 0, flag(board.prompt),
+    flag(board.player), board.player ? parseInt(board.player.name, 10) : 0, flag(board.prompt),
   ].join(' ');
 }
 
