@@ -25,6 +25,8 @@ WORDS = GOLDEN["RUSSIAN"]
 PRIZES = WORDS["prizes"][1:]  # in the prize board's order
 PRIZE = "(" + "|".join(re.escape(p) for p in sorted(PRIZES, key=len, reverse=True)) + ")"  # "1000", not "1"
 CASE = r"(?:^|\| )(\d+) нажимаемая кнопка"
+PLAYER_CASE = r"(?:^|\| )(\d+) %s нажимаемая кнопка" % re.escape(WORDS["player_case_description"])
+BROWSE_MODE = "Режим чтения"  # Orca 43's word on leaving its focus mode
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")
 
 heard = []  # what was spoken, in order, without the closing full stop
@@ -108,11 +110,6 @@ def asked(name, caption, text):
     return found
 
 
-def opened(case, prize, in_play):
-    check(prize in in_play, "case %s opened %r, which is not in play" % (case, prize))
-    in_play.remove(prize)
-
-
 hear("start", 0, button("new_game"), seconds=START_SECONDS)
 # The browser may give the keys to the document rather than to "New game", which the page focused while
 # the window was not yet active: Tab walks the buttons to the board either way.
@@ -132,6 +129,28 @@ in_play = list(PRIZES)
 offers = 0
 
 
+def arrows():
+    """The arrows move among the cases, each heard as a button with its number, and Orca stays in its
+    focus mode: in browse mode an arrow reads the page's text instead. End to the player's own case,
+    Home to the first case of the top row, Right twice, Left (back to the case before), Down to the
+    player's case, Up back to the row."""
+    begin = len(heard)
+    ends = [key("End", PLAYER_CASE).group(1)]
+    first = key("Home", CASE).group(1)
+    second = key("Right", CASE).group(1)
+    third = key("Right", CASE).group(1)
+    back = key("Left", CASE).group(1)
+    ends.append(key("Down", PLAYER_CASE).group(1))
+    up = key("Up", CASE).group(1)
+    for number in (first, second, third, back, up):
+        check(number in closed, "an arrow landed on %s, which is not a closed case: %r" % (number, sorted(closed)))
+    check(len({first, second, third}) == 3 and back == second,
+          "Home, Right, Right, Left heard %s, %s, %s, %s" % (first, second, third, back))
+    check(ends == [player, player], "End and Down landed on the player's case as %r, not %s" % (ends, player))
+    spoken = " | ".join(heard[begin:])
+    check(BROWSE_MODE not in spoken, "Orca left its focus mode among the arrows: %r" % spoken)
+
+
 def opening(found, case=1, prize=2):
     """An opening heard: a case still closed, a prize still in play."""
     number = found.group(case)
@@ -142,6 +161,9 @@ def opening(found, case=1, prize=2):
 
 
 for count in range(22):
+    # After the pick, and after a question has come and gone with an opening after it.
+    if count in (0, 4):
+        arrows()
     if count in (3, 6, 9, 12, 15, 18):
         asked("space", said("offer_caption"), said("offer_prefix") + r"\d+")
         offers += 1
@@ -150,14 +172,13 @@ for count in range(22):
         asked("space", said("exchange_caption"), said("exchange_question"))
         # The player takes the last closed case; the one given away opens with what the player's held.
         (taken,) = closed
-        fills = [r"(\d+)"] * WORDS["spoken_exchange"].count("%")
-        swap = key("Return", said("spoken_exchange", *fills))
-        check(taken in swap.groups(), "the exchange names %r, not the case taken, %s" % (swap.groups(), taken))
-        given = hear("(opening)", steps[-1][1], said("spoken_opening", r"(\d+)", PRIZE))
-        check(given.group(1) in (taken, player), "the exchange opens %s, of neither %s nor %s" %
-              (given.group(1), taken, player))
-        check(given.group(2) in in_play, "the case given away held %r, which is not in play" % given.group(2))
-        in_play.remove(given.group(2))
+        # Both in one utterance.
+        swap = key("Return", said("spoken_exchange", r"(\d+)") + r"\. " + said("spoken_opening", r"(\d+)", PRIZE))
+        check(swap.group(1) == taken, "the exchange names %s, not the case taken, %s" % (swap.group(1), taken))
+        # The case given away is told by the number the player's case had.
+        check(swap.group(2) == player, "the exchange opens %s, not the player's %s" % (swap.group(2), player))
+        check(swap.group(3) in in_play, "the case given away held %r, which is not in play" % swap.group(3))
+        in_play.remove(swap.group(3))
         closed = set()
         player = taken
     elif count == 21:
