@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The page played by keys alone in Firefox with the real screen reader (Orca, speaking through
-# speech-dispatcher and espeak-ng) in the Russian locale, followed by what it spoke (see
-# page_by_ear.py): the page served from 127.0.0.1, a fresh profile with accessibility on, a seeded game.
-# Usage: page_orca_test.sh SITE. With VALIMBO_TRANSCRIPT=FILE, keeps there what the screen reader said,
-# key by key.
+# The page played by keys alone in a browser (firefox or chromium) with the real screen reader (Orca,
+# speaking through speech-dispatcher and espeak-ng) in the Russian locale, followed by what it spoke
+# (see page_by_ear.py): the page served from 127.0.0.1, a fresh profile with accessibility on, a seeded
+# game.
+# Usage: page_orca_test.sh SITE BROWSER. With VALIMBO_TRANSCRIPT=FILE, keeps there what the screen
+# reader said, key by key.
 set -euo pipefail
 
 site=$1
+browser=$2
 here=$(dirname "$0")
 # shellcheck source=../support/x_session.sh
 source "$here/../support/x_session.sh"
@@ -37,12 +39,15 @@ server_port() { sed -n 's/.* port \([0-9]*\) .*/\1/p' "$work/server.log" | grep 
 wait_for "the page's server listening" server_port
 port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$work/server.log" | head -n 1)
 
-# A profile of the test's own: accessibility on whatever Firefox guesses of the desktop, the page in
-# Russian, and none of a first run's pages or questions, nor a new tab loaded behind the page (its
-# load takes the screen reader's focus).
-profile="$work/firefox"
+address="http://127.0.0.1:$port/?seed=42"
+profile="$work/profile"
 mkdir -p "$profile"
-cat >"$profile/user.js" <<'PREFS'
+case $browser in
+firefox)
+    # A profile of the test's own: accessibility on whatever Firefox guesses of the desktop, the page
+    # in Russian, and none of a first run's pages or questions, nor a new tab loaded behind the page
+    # (its load takes the screen reader's focus).
+    cat >"$profile/user.js" <<'PREFS'
 user_pref("accessibility.force_disabled", -1);
 user_pref("intl.accept_languages", "ru-RU, ru");
 user_pref("browser.shell.checkDefaultBrowser", false);
@@ -58,12 +63,27 @@ user_pref("browser.newtabpage.enabled", false);
 user_pref("browser.startup.page", 0);
 user_pref("datareporting.policy.firstRunURL", "");
 PREFS
-GNOME_ACCESSIBILITY=1 MOZ_ENABLE_WAYLAND=0 firefox-esr --no-remote --profile "$profile" \
-    "http://127.0.0.1:$port/?seed=42" </dev/null >"$work/firefox.log" 2>&1 &
+    GNOME_ACCESSIBILITY=1 MOZ_ENABLE_WAYLAND=0 firefox-esr --no-remote --profile "$profile" "$address" \
+        </dev/null >"$work/browser.log" 2>&1 &
+    ;;
+chromium)
+    # Its accessibility tree on the bus from the start, the page in Russian, no first run's questions
+    # nor an offer to translate the page (a bar that takes the screen reader's focus); as root only
+    # without the sandbox.
+    mkdir -p "$profile/Default"
+    echo '{"translate": {"enabled": false}, "intl": {"accept_languages": "ru-RU,ru"}}' >"$profile/Default/Preferences"
+    sandbox=()
+    [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
+    chromium "${sandbox[@]}" --force-renderer-accessibility --user-data-dir="$profile" --no-first-run \
+        --no-default-browser-check --disable-gpu --lang=ru --accept-lang=ru-RU,ru --ozone-platform=x11 \
+        --password-store=basic "$address" </dev/null >"$work/browser.log" 2>&1 &
+    ;;
+*) fail "no browser named $browser" ;;
+esac
 keep_with_session $!
 
 /usr/bin/python3 "$here/page_by_ear.py" "$orca_log" "$work/transcript.txt" ||
     fail "the page by ear: $(cat "$work/transcript.txt")"
 cat "$work/transcript.txt"
 if [ -n "${VALIMBO_TRANSCRIPT:-}" ]; then cp "$work/transcript.txt" "$VALIMBO_TRANSCRIPT"; fi
-echo "PASS: a whole game of the page by keys, followed by what the screen reader said"
+echo "PASS: a whole game of the page by keys in $browser, followed by what the screen reader said"
