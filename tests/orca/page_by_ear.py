@@ -1,99 +1,34 @@
 #!/usr/bin/python3
-"""Plays the page in Firefox by keys alone, as a blind player does, and follows it by what the real screen
-reader spoke, read from its debug log: the pick, each opening with its prize, each question's title and
-text as it opens (once), the exchange, the winnings and the fresh deal's prompt. Writes the transcript,
+"""Plays the page in a browser by keys alone, as a blind player does, and follows it by what the real
+screen reader spoke, read from its debug log: the pick, the arrows among the cases, each opening with
+its prize, each question's title and text as it opens (once), the exchange, the winnings and the fresh
+deal's prompt. Writes the transcript,
 key by key; fails on the first step that the screen reader does not speak as the game's rules say.
 
 Usage: page_by_ear.py ORCA-LOG TRANSCRIPT. One game: every offer declined, the exchange taken, the
 winnings. The game's words come from the golden table; of Orca's own only the role of a button is
 relied on ("нажимаемая кнопка", as Orca 43 speaks it in Russian).
 """
-import json
-import os
 import re
-import subprocess
-import sys
-import time
 
-with open(os.environ["VALIMBO_GOLDEN_JSON"], encoding="utf-8") as golden:
-    GOLDEN = json.load(golden)  # the golden table, made by the build
+from by_ear import PRIZES, WAIT_SECONDS, WORDS, check, heard, press, said, wait, write_transcript
 
-WAIT_SECONDS = 30  # a bound on a wait for the screen reader, not a pause
 START_SECONDS = 120  # the browser's first start on a fresh profile
-LOG, TRANSCRIPT = sys.argv[1:3]
-WORDS = GOLDEN["RUSSIAN"]
-PRIZES = WORDS["prizes"][1:]  # in the prize board's order
 PRIZE = "(" + "|".join(re.escape(p) for p in sorted(PRIZES, key=len, reverse=True)) + ")"  # "1000", not "1"
 CASE = r"(?:^|\| )(\d+) нажимаемая кнопка"
 PLAYER_CASE = r"(?:^|\| )(\d+) %s нажимаемая кнопка" % re.escape(WORDS["player_case_description"])
 BROWSE_MODE = "Режим чтения"  # Orca 43's word on leaving its focus mode
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")
-
-heard = []  # what was spoken, in order, without the closing full stop
-steps = []  # (what was done, where in heard its speech begins)
-position = 0
-
-
-def listen():
-    global position
-    with open(LOG, "rb") as log:
-        log.seek(position)
-        data = log.read()
-    complete = data[: data.rfind(b"\n") + 1]
-    position += len(complete)
-    for line in complete.decode("utf-8", "replace").splitlines():
-        found = SPOKEN.search(line)
-        if found:
-            heard.append(found.group(1).strip().removesuffix("."))
-
-
-def write_transcript():
-    listen()
-    with open(TRANSCRIPT, "w", encoding="utf-8") as out:
-        for i, (what, begin) in enumerate(steps):
-            end = steps[i + 1][1] if i + 1 < len(steps) else len(heard)
-            out.write("%-10s -> %s\n" % (what, " | ".join(heard[begin:end])))
-
-
-def fail(message):
-    write_transcript()
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
 
 
 def hear(what, begin, *signs, seconds=WAIT_SECONDS):
     """Waits until everything spoken since begin, its utterances joined by " | ", holds the signs in
     order; gives the match, its groups the signs' groups in turn."""
-    steps.append((what, begin))
     pattern = re.compile(".*?".join("(?:%s)" % sign for sign in signs), re.S)
-    end = time.monotonic() + seconds
-    while True:
-        listen()
-        found = pattern.search(" | ".join(heard[begin:]))
-        if found:
-            return found
-        if time.monotonic() > end:
-            fail("after %s never heard %r; heard %r" % (what, signs, heard[begin:]))
-        time.sleep(0.02)
+    return wait(what, begin, lambda spoken: pattern.search(" | ".join(spoken)), signs, seconds)
 
 
 def key(name, *signs):
-    begin = len(heard)
-    subprocess.run(["xdotool", "key", name], check=True)
-    return hear(name, begin, *signs)
-
-
-def said(key, *fills):
-    """The pattern of a text of the golden table, its %1, %2 ... replaced by the fills (patterns)."""
-    pattern = re.escape(WORDS[key])
-    for i, fill in enumerate(fills, 1):
-        pattern = pattern.replace("%%%d" % i, fill)
-    return pattern
+    return hear(name, press(name), *signs)
 
 
 def button(key):

@@ -12,56 +12,14 @@ by Ctrl+N after one opening, and game 3 takes the bank's first offer. The game's
 golden table; Orca's own (the roles it names, "Список с N элементами") are as Orca 43 speaks them in
 Russian.
 """
-import json
-import os
 import re
-import subprocess
-import sys
-import time
 
-with open(os.environ["VALIMBO_GOLDEN_JSON"], encoding="utf-8") as golden:
-    GOLDEN = json.load(golden)  # the golden table, made by the build
+from by_ear import GOLDEN, PRIZES, WORDS, check, press, said, wait, write_transcript
 
-WAIT_SECONDS = 30  # a bound on a wait for the screen reader, not a pause
-LOG, TRANSCRIPT = sys.argv[1:3]
-WORDS = GOLDEN["RUSSIAN"]
-PRIZES = WORDS["prizes"][1:]  # in the prize board's order
 PRIZE = "(" + "|".join(re.escape(p) for p in PRIZES) + ")"
 CASE = r"(\d+) нажимаемая кнопка"
 FRAME = re.escape(WORDS["about_title"]) + " рамка"  # the main window, named by the game's name
 ABOUT = re.escape(WORDS["about_window_name"] + " диалог " + GOLDEN["ABOUT_DESCRIPTION"])  # with what it shows
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")
-
-heard = []  # what was spoken, in order, without the closing full stop
-steps = []  # (what was done, where in heard its speech begins)
-position = 0
-
-
-def listen():
-    global position
-    with open(LOG, "rb") as log:
-        log.seek(position)
-        data = log.read()
-    complete = data[: data.rfind(b"\n") + 1]
-    position += len(complete)
-    for line in complete.decode("utf-8", "replace").splitlines():
-        found = SPOKEN.search(line)
-        if found:
-            heard.append(found.group(1).strip().removesuffix("."))
-
-
-def write_transcript():
-    listen()
-    with open(TRANSCRIPT, "w", encoding="utf-8") as out:
-        for i, (what, begin) in enumerate(steps):
-            end = steps[i + 1][1] if i + 1 < len(steps) else len(heard)
-            out.write("%-10s -> %s\n" % (what, " | ".join(heard[begin:end])))
-
-
-def fail(message):
-    write_transcript()
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
 
 
 def in_order(said, signs):
@@ -80,39 +38,15 @@ def in_order(said, signs):
 
 def hear(what, begin, *signs):
     """Waits until everything spoken since begin holds the signs in order; gives their matches."""
-    steps.append((what, begin))
-    end = time.monotonic() + WAIT_SECONDS
-    while True:
-        listen()
-        matches = in_order(heard[begin:], signs)
-        if matches is not None:
-            return matches
-        if time.monotonic() > end:
-            fail("after %s never heard %r; heard %r" % (what, signs, heard[begin:]))
-        time.sleep(0.02)
+    return wait(what, begin, lambda spoken: in_order(spoken, signs), signs)
 
 
 def key(name, *signs):
-    begin = len(heard)
-    subprocess.run(["xdotool", "key", name], check=True)
-    return hear(name, begin, *signs)
-
-
-def said(key, *fills):
-    """The pattern of a text of the golden table, its %1, %2 ... replaced by the fills (patterns)."""
-    pattern = re.escape(WORDS[key])
-    for i, fill in enumerate(fills, 1):
-        pattern = pattern.replace("%%%d" % i, fill)
-    return pattern
+    return hear(name, press(name), *signs)
 
 
 def button(key):
     return re.escape(WORDS[key]) + " нажимаемая кнопка"
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
 
 
 def walk_prizes(first, count, in_play):

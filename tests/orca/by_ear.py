@@ -1,0 +1,86 @@
+"""The part of the tests by ear that every one of them plays the same way: keys pressed as a player
+presses them, what the real screen reader spoke after each, read from its debug log as it grows, and
+the transcript of both, key by key. A test fails on the first step whose speech is not what it waits for.
+
+A script using it is run as SCRIPT ORCA-LOG TRANSCRIPT. The game's words come from the golden table.
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+import time
+
+with open(os.environ["VALIMBO_GOLDEN_JSON"], encoding="utf-8") as golden:
+    GOLDEN = json.load(golden)  # the golden table, made by the build
+
+WAIT_SECONDS = 30  # a bound on a wait for the screen reader, not a pause
+LOG, TRANSCRIPT = sys.argv[1:3]
+WORDS = GOLDEN["RUSSIAN"]
+PRIZES = WORDS["prizes"][1:]  # in the prize board's order
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")
+
+heard = []  # what was spoken, in order, without the closing full stop
+steps = []  # (what was done, where in heard its speech begins)
+_position = 0  # how much of the log has been read
+
+
+def listen():
+    global _position
+    with open(LOG, "rb") as log:
+        log.seek(_position)
+        data = log.read()
+    complete = data[: data.rfind(b"\n") + 1]
+    _position += len(complete)
+    for line in complete.decode("utf-8", "replace").splitlines():
+        found = SPOKEN.search(line)
+        if found:
+            heard.append(found.group(1).strip().removesuffix("."))
+
+
+def write_transcript():
+    listen()
+    with open(TRANSCRIPT, "w", encoding="utf-8") as out:
+        for i, (what, begin) in enumerate(steps):
+            end = steps[i + 1][1] if i + 1 < len(steps) else len(heard)
+            out.write("%-10s -> %s\n" % (what, " | ".join(heard[begin:end])))
+
+
+def fail(message):
+    write_transcript()
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+
+
+def wait(what, begin, found, signs, seconds=WAIT_SECONDS):
+    """A step: waits until found, given everything spoken since begin, gives something, and gives that."""
+    steps.append((what, begin))
+    end = time.monotonic() + seconds
+    while True:
+        listen()
+        result = found(heard[begin:])
+        if result is not None:
+            return result
+        if time.monotonic() > end:
+            fail("after %s never heard %r; heard %r" % (what, signs, heard[begin:]))
+        time.sleep(0.02)
+
+
+def press(name):
+    """Presses a key as a player does (through the X server); gives where in heard its speech begins."""
+    begin = len(heard)
+    subprocess.run(["xdotool", "key", name], check=True)
+    return begin
+
+
+def said(key, *fills):
+    """The pattern of a text of the golden table, its %1, %2 ... replaced by the fills (patterns)."""
+    pattern = re.escape(WORDS[key])
+    for i, fill in enumerate(fills, 1):
+        pattern = pattern.replace("%%%d" % i, fill)
+    return pattern
