@@ -23,11 +23,7 @@ spoke_name_since() {
     tail -n "+$(($1 + 1))" "$orca_log" | grep "SPEECH OUTPUT:" | grep -qF "${golden_en[about_title]}"
 }
 
-private_desktop_settings
-start_x
-start_window_manager
-start_accessibility_bus
-start_screen_reader --process-name=orca
+start_screen_reader_session --process-name=orca
 pgrep -u "$(id -u)" -x orca | grep -qx "$orca_pid" || fail "the stand-in's Orca is not one that Orca looks for"
 stand_in=()
 for pid in "${session_pids[@]}"; do stand_in+=("$pid $(ps -o comm= -p "$pid")"); done

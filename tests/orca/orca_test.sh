@@ -14,14 +14,7 @@ source "$here/../support/x_session.sh"
 # shellcheck source=screen_reader_session.sh
 source "$here/screen_reader_session.sh"
 
-russian_locale
-export LANG=ru_RU.UTF-8 LANGUAGE=ru
-unset LC_ALL LC_MESSAGES
-private_desktop_settings
-start_x
-start_window_manager
-start_accessibility_bus
-start_screen_reader
+start_screen_reader_session
 start_game "$caption" "$game" --seed 20261225
 
 /usr/bin/python3 "$here/play_by_ear.py" "$orca_log" "$work/transcript.txt" ||

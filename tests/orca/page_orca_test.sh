@@ -16,13 +16,6 @@ source "$here/../support/x_session.sh"
 source "$here/screen_reader_session.sh"
 
 [ -f "$site/index.html" ] || fail "no page built in $site"
-russian_locale
-export LANG=ru_RU.UTF-8 LANGUAGE=ru
-unset LC_ALL LC_MESSAGES
-private_desktop_settings
-start_x
-start_window_manager
-start_accessibility_bus
 # Orca reads a page through as it loads, moving its caret and the browser's focus with it while the keys
 # begin: not here, where the keys begin as soon as the page is up.
 mkdir -p "$work/orca-prefs"
@@ -30,7 +23,7 @@ cat >"$work/orca-prefs/user-settings.conf" <<'SETTINGS'
 {"general": {"sayAllOnLoad": false}, "pronunciations": {}, "keybindings": {},
  "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}}}
 SETTINGS
-start_screen_reader
+start_screen_reader_session
 
 # The page from a port the system picks; the server says which once it listens.
 /usr/bin/python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$site" </dev/null >"$work/server.log" 2>&1 &

@@ -34,11 +34,26 @@ private_desktop_settings() {
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 }
 
+# start_screen_reader_session [--process-name=NAME]: a desktop of the script's own in the Russian
+# locale (its settings private, an X server, a window manager, the accessibility bus) with the screen
+# reader speaking there, as start_screen_reader starts it. Orca's settings may be written to
+# $work/orca-prefs before.
+# shellcheck disable=SC2120 # the name is optional
+start_screen_reader_session() {
+    russian_locale
+    export LANG=ru_RU.UTF-8 LANGUAGE=ru
+    unset LC_ALL LC_MESSAGES
+    private_desktop_settings
+    start_x
+    start_window_manager
+    start_accessibility_bus
+    start_screen_reader "$@"
+}
+
 # start_screen_reader [--process-name=NAME]: speech-dispatcher and Orca, after private_desktop_settings,
 # start_x and start_accessibility_bus, with the session's desktop settings saying that a screen reader
 # is on; Orca's process is named NAME ("orca-under-test" unless told, see own_orca.py) and its id is
 # orca_pid. Returns once Orca has spoken.
-# shellcheck disable=SC2120 # the name is optional
 start_screen_reader() {
     [ "${XDG_CONFIG_HOME:-}" = "$work/config" ] || fail "start_screen_reader needs private_desktop_settings first"
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/orca-prefs"
