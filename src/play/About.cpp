@@ -31,8 +31,9 @@ bool Closes(const table::AboutControl& control) {
 About::About(const table::Texts& texts)
     : texts_(texts),
       name_(texts[table::Text::AboutWindowName]),
-      description_(texts[table::Text::AboutTitle] + " " + texts[table::Text::AboutVersion] + ". " +
-                   texts[table::Text::AboutProgramming] + " " + AuthorName) {}
+      description_(texts[table::Text::AboutTitle] + " " + texts[table::Text::AboutVersion] +
+                   std::string(table::SpokenSeparator) + texts[table::Text::AboutProgramming] + " " +
+                   AuthorName) {}
 
 std::string About::Caption(const table::AboutControl& control) const {
     return control.kind == table::AboutKind::Picture ? std::string() : texts_[control.caption];

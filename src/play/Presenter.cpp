@@ -343,7 +343,8 @@ void Presenter::ShowPrizeLabel(int slot, const std::string& text) {
     const std::string opening = texts_.Fill(table::Text::SpokenOpening,
                                             {std::to_string(face != 0 ? face : faces_[At(slot - 1)]), text});
     // The answer to the exchange and the opening it brings are one sentence after another, said at once.
-    Announce(answer_.empty() ? opening : std::exchange(answer_, {}) + ". " + opening);
+    Announce(answer_.empty() ? opening
+                             : std::exchange(answer_, {}) + std::string(table::SpokenSeparator) + opening);
 }
 
 void Presenter::ShowBoardEntry(int k, const std::string& text) {

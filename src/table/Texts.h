@@ -97,6 +97,9 @@ Language LanguageFromEnvironment(std::string_view language, std::string_view all
 Language LanguageFromPreferences(const std::vector<std::string>& tags);
 Language LanguageFromTag(std::string_view tag, Language otherwise);
 
+// Between two sentences said one after the other, in every language.
+inline constexpr std::string_view SpokenSeparator = ". ";
+
 // A button's caption as shown where no key letter is marked: without the '&' before its letter.
 std::string WithoutKeyMark(std::string_view caption);
 

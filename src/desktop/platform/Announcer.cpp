@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/Once.h"
+#include "table/Texts.h"
 
 namespace valimbo::ui {
 
@@ -88,7 +89,7 @@ void TAnnouncer::Schedule() {
 void TAnnouncer::Flush() {
     scheduled_ = false;
     if (pending_.isEmpty() || !window_.isActiveWindow()) return;
-    said_ = pending_.join(QStringLiteral(". "));
+    said_ = pending_.join(QString::fromUtf8(table::SpokenSeparator));
     pending_.clear();
     QAccessibleEvent hidden(notification_, QAccessible::ObjectHide);
     QAccessible::updateAccessibility(&hidden);
