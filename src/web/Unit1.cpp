@@ -190,6 +190,7 @@ void TForm1::Arrange(table::Layout layout) {
     const std::string question = "height:" + std::to_string(table::QuestionButtonHeight(layout)) + "px;";
     for (const char* id : {"MessageBoxYes", "MessageBoxNo", "MessageBoxOk"}) AddStyle(id, question);
     AddStyle("MessageBox", "max-width:" + std::to_string(std::min(520, board.width - 8)) + "px;");
+    if (about_) about_->Arrange(layout);
 }
 
 void TForm1::FormCreate() {
@@ -334,7 +335,7 @@ void TForm1::OpenQuestion(Question question, const std::string& text, const std:
 }
 
 void TForm1::OpenAbout() {
-    about_ = std::make_unique<TForm2>(texts_);
+    about_ = std::make_unique<TForm2>(texts_, layout_);
     about_->Rescale(scale_);
     vb_inert(1);
 }
