@@ -30,16 +30,10 @@ const boxNow = (page) => page.evaluate(() => {
   };
 });
 
-// German is none of the game's languages: the game and its boxes are Russian.
-for (const [language, words, preferred] of [['Russian', golden.russian, ['ru-RU', 'ru']],
-  ['English', golden.english, ['en-US', 'en']], ['a German browser', golden.russian, ['de-DE', 'de']]]) {
+for (const [language, , words, preferred] of golden.languages) {
   test(`each box in ${language}: the game's words and its whole caption`, async () => {
-    const tab = await s.tab();
+    const tab = await s.tab({ languages: preferred });
     const { page } = tab;
-    await page.evaluateOnNewDocument((list) => {
-      Object.defineProperty(navigator, 'languages', { get: () => list });
-      Object.defineProperty(navigator, 'language', { get: () => list[0] });
-    }, preferred);
     await open(page, s.origin, '?seed=42&test=1');
     const yesNo = [unmarked(words.yesButton), unmarked(words.noButton)];
     const seen = [];

@@ -38,8 +38,15 @@ export function session() {
   });
   // A new tab; its errors are checked by noErrors. It starts as a new player's: the game another tab
   // kept in the browser's storage is dropped at its first page (its reloads take up its own).
-  s.tab = async (options) => {
+  // languages: the browser's preferred languages as its pages see them, where not its own Russian.
+  s.tab = async ({ languages, ...options } = {}) => {
     const tab = await openTab(s.browser, options);
+    if (languages) {
+      await tab.page.evaluateOnNewDocument((list) => {
+        Object.defineProperty(navigator, 'languages', { get: () => list });
+        Object.defineProperty(navigator, 'language', { get: () => list[0] });
+      }, languages);
+    }
     await tab.page.evaluateOnNewDocument(() => {
       try {
         if (sessionStorage.getItem('valimbo-tab')) return;
