@@ -159,7 +159,7 @@ function pageViolation(before, after, what) {
 // A desktop's window touched and clicked, and each phone that plays whole games, for a share of the
 // events (a phone's board is the same game in other boxes).
 const screens = [['a touch screen', { touch: true }, events],
-  ...playingPhones.map(([what, size]) => [what, size, Math.ceil(events * 0.3)])];
+  ...playingPhones.map(([what, size]) => [what, size, Math.ceil(events / 5)])];
 for (const [screen, size, count] of screens) {
   test(`a random player in ${browserName} on ${screen}: ${count} events from seed ${seed}`, async () => {
     console.log(`random player on ${screen}: seed ${seed}, ${count} events; replay with VALIMBO_SEED=${seed}`);

@@ -34,10 +34,10 @@ async function fresh(tab, seed) {
   await open(tab.page, s.origin, `?seed=${seed}&test=1`);
 }
 
-// The design's window by the mouse; each phone by touch, with a standing case picked, whose place on
-// a phone's board is not a lying one's.
-const screens = [['a desktop', {}, click, 5],
-  ...playingPhones.map(([what, size]) => [what, size, tap, 14])];
+// The design's window by the mouse, and an upright phone by touch with a standing case picked, whose
+// place on a phone's board is not a lying one's (a game turned sideways is the layout test's).
+const [phone, phoneSize] = playingPhones[0];
+const screens = [['a desktop', {}, click, 5], [phone, phoneSize, tap, 14]];
 for (const [screen, size, press, pick] of screens) {
   test(`a reload takes the game up where it was on ${screen}: after the pick, openings, and either question`, async () => {
     const tab = await s.tab(size);
