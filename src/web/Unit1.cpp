@@ -49,11 +49,8 @@ std::string IdOf(play::Control control) {
 }
 
 std::string LabelCss(const table::LabelLook& look) {
-    return LookCss(look.font, look.text) + "background:" + ColourCss(look.background) + ";text-align:" +
-           (look.align == table::Align::Centre  ? "center"
-            : look.align == table::Align::Right ? "right"
-                                                : "left") +
-           ";";
+    return LookCss(look.font, look.text) + "background:" + ColourCss(look.background) + ";" +
+           AlignCss(look.align);
 }
 
 // The picture's shape, centred in the case's box (which a phone layout makes larger, for a thumb).

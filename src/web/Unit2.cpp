@@ -95,11 +95,7 @@ void Put(const table::AboutControl& control, table::Layout layout) {
         AddStyle(id, BoxCss(spot.box));
         return;
     }
-    const std::string align = std::string("text-align:") +
-                              (spot.align == table::Align::Right    ? "right"
-                               : spot.align == table::Align::Centre ? "center"
-                                                                    : "left") +
-                              ";";
+    const std::string align = AlignCss(spot.align);
     if (!control.autoSize) {
         AddStyle(id, BoxCss(spot.box) + align);
         return;
