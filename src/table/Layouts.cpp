@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "table/Checked.h"
 
@@ -34,6 +35,24 @@ Box PhoneCase(int slot) {
     const int i = slot - 12;
     return {12 + 40 * (i % 6), 102 + 48 * (i / 6), ThumbSide, StandingCase.height};
 }
+
+// The About window's controls on a phone, by name: the design's top lines as they are, "[X]" in the
+// corner a thumb's size, each label over its link.
+constexpr Size PhoneAboutSize{252, 190};
+struct PhoneAboutRow {
+    const char* name;
+    AboutSpot spot;
+};
+constexpr PhoneAboutRow PhoneAbout[] = {
+    {"Label2", {{214, 2, 0, 0}, Align::Centre, {ThumbSide, ThumbSide}}},
+    {"Label5", {{60, 16, 0, 0}, Align::Left}},
+    {"Image1", {{8, 16, 46, 32}, Align::Left}},
+    {"Label1", {{84, 56, 0, 0}, Align::Left}},
+    {"Label3", {{8, 84, 236, 13}, Align::Left}},
+    {"ZavriURLLabel1", {{8, 97, 0, 0}, Align::Left, {ThumbSide, ThumbSide}}},
+    {"Label4", {{8, 137, 236, 13}, Align::Left}},
+    {"ZavriURLLabel2", {{8, 150, 0, 0}, Align::Left, {ThumbSide, ThumbSide}}},
+};
 
 void CheckNumber(int n) {
     VALIMBO_CHECK(n >= 1 && n <= SlotCount);
@@ -118,6 +137,25 @@ Box ButtonBox(Layout layout, int n) {
 
 int QuestionButtonHeight(Layout layout) {
     return layout == Layout::Design ? Buttons[0].box.height : ThumbSide;
+}
+
+Size AboutSize(Layout layout) {
+    return layout == Layout::Design ? AboutWindowSize : PhoneAboutSize;
+}
+
+Point AboutPlaceOn(Layout layout) {
+    const Size board = BoardSize(layout);
+    if (layout == Layout::Design) return AboutPlace({0, 0, board.width, board.height});
+    return {(board.width - PhoneAboutSize.width) / 2, (board.height - PhoneAboutSize.height) / 2};
+}
+
+AboutSpot AboutSpotOf(Layout layout, const AboutControl& control) {
+    if (layout == Layout::Design) return {control.box, control.align};
+    for (const PhoneAboutRow& row : PhoneAbout) {
+        if (std::string_view(row.name) == control.name) return row.spot;
+    }
+    VALIMBO_CHECK(!"an About control with no place on a phone");
+    return {};
 }
 
 }  // namespace valimbo::table

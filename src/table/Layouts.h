@@ -5,6 +5,7 @@
 #pragma once
 
 #include "table/Geometry.h"
+#include "table/Look.h"
 
 namespace valimbo::table {
 
@@ -39,5 +40,20 @@ Box PromptBoxIn(Layout layout);       // the prompt takes at least this box, siz
 Box ButtonBox(Layout layout, int n);  // n: 0..2, in Tab order
 // The height of the message box's buttons.
 int QuestionButtonHeight(Layout layout);
+
+// The About window on the board. In the design it is the table's, over the main window (AboutPlace).
+// On a phone its links lie each on a line of its own under its label (side by side they are wider
+// than the upright board), and "[X]" and the links take a thumb's height; one arrangement fits both
+// phone boards, centred on them, drawn at the board's scale.
+Size AboutSize(Layout layout);
+Point AboutPlaceOn(Layout layout);
+// A control's place in the window: a self-sizing control takes the box's top-left and, where `least`
+// is not empty, at least that size, its text centred across its height.
+struct AboutSpot {
+    Box box;
+    Align align;
+    Size least{};
+};
+AboutSpot AboutSpotOf(Layout layout, const AboutControl& control);
 
 }  // namespace valimbo::table

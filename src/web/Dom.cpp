@@ -65,6 +65,14 @@ std::string LookCss(const table::Font& font, table::Colour text) {
            (font.underline ? "text-decoration:underline;" : "");
 }
 
+std::string AlignCss(table::Align align) {
+    return std::string("text-align:") +
+           (align == table::Align::Centre  ? "center"
+            : align == table::Align::Right ? "right"
+                                           : "left") +
+           ";";
+}
+
 namespace {
 
 std::string Read(int what) {

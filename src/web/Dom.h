@@ -55,6 +55,7 @@ std::string ColourCss(table::Colour colour);
 // The page's font for one the windows ask for, in CSS's shorthand.
 std::string FontCss(const table::Font& font);
 std::string LookCss(const table::Font& font, table::Colour text);
+std::string AlignCss(table::Align align);  // "text-align:...;"
 
 // The page's own strings: the preferred languages, the seed written in the address, their count.
 std::string PreferredLanguages();

@@ -49,11 +49,8 @@ std::string IdOf(play::Control control) {
 }
 
 std::string LabelCss(const table::LabelLook& look) {
-    return LookCss(look.font, look.text) + "background:" + ColourCss(look.background) + ";text-align:" +
-           (look.align == table::Align::Centre  ? "center"
-            : look.align == table::Align::Right ? "right"
-                                                : "left") +
-           ";";
+    return LookCss(look.font, look.text) + "background:" + ColourCss(look.background) + ";" +
+           AlignCss(look.align);
 }
 
 // The picture's shape, centred in the case's box (which a phone layout makes larger, for a thumb).
@@ -191,6 +188,7 @@ void TForm1::Arrange(table::Layout layout) {
     const std::string question = "height:" + std::to_string(table::QuestionButtonHeight(layout)) + "px;";
     for (const char* id : {"MessageBoxYes", "MessageBoxNo", "MessageBoxOk"}) AddStyle(id, question);
     AddStyle("MessageBox", "max-width:" + std::to_string(std::min(520, board.width - 8)) + "px;");
+    if (about_) about_->Arrange(layout);
 }
 
 void TForm1::FormCreate() {
@@ -339,7 +337,7 @@ void TForm1::OpenQuestion(Question question, const std::string& text, const std:
 }
 
 void TForm1::OpenAbout() {
-    about_ = std::make_unique<TForm2>(texts_);
+    about_ = std::make_unique<TForm2>(texts_, layout_);
     about_->Rescale(scale_);
     vb_inert(1);
 }

@@ -52,7 +52,8 @@ int Layer(const table::AboutControl& control) {
     return static_cast<int>(&control - table::AboutControls.data()) + 1;
 }
 
-void Place(const table::AboutControl& control, const play::About& about) {
+// Made with its look; its box is the layout's (Arrange).
+void Make(const table::AboutControl& control, const play::About& about) {
     const std::string id = InAbout(control.name);
     const int code = CodeOf(control);
     const std::string layer = "z-index:" + std::to_string(Layer(control)) + ";";
@@ -60,7 +61,7 @@ void Place(const table::AboutControl& control, const play::About& about) {
     case table::AboutKind::Picture:
         AddElement("canvas", control.name, "Panel1");
         SetAttribute(id, "aria-hidden", "true");
-        AddStyle(id, BoxCss(control.box) + layer);
+        AddStyle(id, layer);
         return;
     case table::AboutKind::Link:
         AddElement("a", control.name, "Panel1", code);
@@ -80,12 +81,29 @@ void Place(const table::AboutControl& control, const play::About& about) {
     SetText(id, about.Caption(control));
     AddStyle(id, LookCss(control.font.value_or(table::WindowFont), control.colour) + layer);
     if (control.cursor == table::Cursor::HandPoint) AddStyle(id, "cursor:pointer;");
-    if (control.autoSize) {
-        AddStyle(id, "left:" + std::to_string(control.box.left) +
-                         "px;top:" + std::to_string(control.box.top) + "px;");
-    } else {
-        AddStyle(id, BoxCss(control.box) + (control.align == table::Align::Right ? "text-align:right;" : ""));
+}
+
+std::string Px(int value) {
+    return std::to_string(value) + "px";
+}
+
+// Every property that a layout sets, so that the next layout's boxes replace the last one's.
+void Put(const table::AboutControl& control, table::Layout layout) {
+    const table::AboutSpot spot = table::AboutSpotOf(layout, control);
+    const std::string id = InAbout(control.name);
+    if (control.kind == table::AboutKind::Picture) {
+        AddStyle(id, BoxCss(spot.box));
+        return;
     }
+    const std::string align = AlignCss(spot.align);
+    if (!control.autoSize) {
+        AddStyle(id, BoxCss(spot.box) + align);
+        return;
+    }
+    const bool least = spot.least.width > 0;
+    AddStyle(id, "left:" + Px(spot.box.left) + ";top:" + Px(spot.box.top) +
+                     ";width:auto;height:auto;min-width:" + (least ? Px(spot.least.width) : "0") +
+                     ";line-height:" + (least ? Px(spot.least.height) : "normal") + ";" + align);
 }
 
 void FocusStop(int stop) {
@@ -94,7 +112,8 @@ void FocusStop(int stop) {
 
 }  // namespace
 
-TForm2::TForm2(const table::Texts& texts) : picture_(InAbout("Image1"), art::CaseKind::kHorizontal) {
+TForm2::TForm2(const table::Texts& texts, table::Layout layout)
+    : picture_(InAbout("Image1"), art::CaseKind::kHorizontal) {
     const play::About about(texts);
     // Before the main window in the page, so that while it is up its controls are the ones found by
     // the names that the two windows share; it is drawn over the main window all the same.
@@ -103,12 +122,7 @@ TForm2::TForm2(const table::Texts& texts) : picture_(InAbout("Image1"), art::Cas
     SetAttribute("Form2", "aria-modal", "true");
     SetAttribute("Form2", "aria-label", about.Name());
     SetAttribute("Form2", "tabindex", "-1");
-    // Centred over the main window, which fills the stage.
-    const table::Point place =
-        table::AboutPlace({0, 0, table::MainWindowSize.width, table::MainWindowSize.height});
-    AddStyle("Form2",
-             BoxCss({place.x, place.y, table::AboutWindowSize.width, table::AboutWindowSize.height}) +
-                 "font:" + FontCss(table::WindowFont) + ";");
+    AddStyle("Form2", "font:" + FontCss(table::WindowFont) + ";");
     AddElement("div", "Panel1", "Form2");
     AddStyle("Panel1", "background:" + ColourCss(table::PanelFace) + ";");
     // Read as it opens.
@@ -116,9 +130,18 @@ TForm2::TForm2(const table::Texts& texts) : picture_(InAbout("Image1"), art::Cas
     SetText("Form2Description", about.Description());
     SetHidden("Form2Description", true);
     SetAttribute("Form2", "aria-describedby", "Form2Description");
-    // Made in the order they are read; each lies where the table puts it, on its own layer.
-    for (const table::AboutControl* control : play::About::ReadingOrder()) Place(*control, about);
+    // Made in the order they are read, each on its own layer.
+    for (const table::AboutControl* control : play::About::ReadingOrder()) Make(*control, about);
+    Arrange(layout);
     FocusStop(0);
+}
+
+// On the board, where the layout puts it: the design's over the main window, which fills the stage.
+void TForm2::Arrange(table::Layout layout) {
+    const table::Point place = table::AboutPlaceOn(layout);
+    const table::Size size = table::AboutSize(layout);
+    AddStyle("Form2", BoxCss({place.x, place.y, size.width, size.height}));
+    for (const table::AboutControl& control : table::AboutControls) Put(control, layout);
 }
 
 TForm2::~TForm2() {

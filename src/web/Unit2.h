@@ -5,6 +5,7 @@
 
 #include "CasePicture.h"
 #include "Dom.h"
+#include "table/Layouts.h"
 #include "table/Texts.h"
 
 namespace valimbo::web {
@@ -13,13 +14,15 @@ class TForm2 {
 public:
     // Shows the window over the main window; the owner keeps it modal and destroys it when an event
     // to it answers true ("[X]" or Escape closes it).
-    explicit TForm2(const table::Texts& texts);
+    TForm2(const table::Texts& texts, table::Layout layout);
     ~TForm2();
     TForm2(const TForm2&) = delete;
     TForm2& operator=(const TForm2&) = delete;
 
     bool Click(int control);
     bool KeyOn(int control, Key key, bool down, bool repeat, bool shift);
+    // The window's and its controls' boxes for the board's layout, which may change while it is up.
+    void Arrange(table::Layout layout);
     void Rescale(double scale);
 
 private:

@@ -3,6 +3,7 @@
 // another, each case and button a thumb's size at every scale they are drawn at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -155,6 +156,40 @@ TEST_P(PhoneLayout, EveryControlLiesOnTheBoardAndOverNoOther) {
         }
     }
     EXPECT_GE(QuestionButtonHeight(layout), ThumbSide);
+}
+
+// The About window over it: where the board lies whole, the design's window; on a phone a window of its
+// own on the board, with what the player presses a thumb's size. (A self-sizing text's width is the
+// browser's: the page's tests see those.)
+TEST_P(PhoneLayout, TheAboutWindowLiesOnTheBoardWithAThumbsSizeForEachStop) {
+    const Layout layout = GetParam();
+    const Size board = BoardSize(layout);
+    const Size about = AboutSize(layout);
+    const Point place = AboutPlaceOn(layout);
+    EXPECT_TRUE(place.x >= 0 && place.y >= 0 && place.x + about.width <= board.width &&
+                place.y + about.height <= board.height);
+    for (const AboutControl& control : AboutControls) {
+        const AboutSpot spot = AboutSpotOf(layout, control);
+        const Box& b = spot.box;
+        const int width = std::max(b.width, spot.least.width), height = std::max(b.height, spot.least.height);
+        EXPECT_TRUE(b.left >= 0 && b.top >= 0 && b.left + width <= about.width &&
+                    b.top + height <= about.height)
+            << control.name << " leaves the window";
+        if (control.tabStop) {
+            EXPECT_GE(std::min(spot.least.width, spot.least.height), ThumbSide) << control.name;
+        }
+    }
+}
+
+TEST(Layouts, TheDesignsAboutWindowIsTheTables) {
+    EXPECT_EQ(AboutSize(Layout::Design), (Size{golden::AboutWidth, golden::AboutHeight}));
+    EXPECT_EQ(AboutPlaceOn(Layout::Design), (Point{112, 212}));  // centred on the board, halves truncated
+    for (std::size_t i = 0; i < AboutControls.size(); ++i) {
+        const AboutSpot spot = AboutSpotOf(Layout::Design, AboutControls[i]);
+        ExpectBox(spot.box, golden::AboutControls[i].box, golden::AboutControls[i].name);
+        EXPECT_EQ(spot.align, AboutControls[i].align);
+        EXPECT_EQ(spot.least, (Size{})) << AboutControls[i].name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(UprightAndSideways, PhoneLayout, testing::Values(Layout::Upright, Layout::Sideways),

@@ -1,10 +1,10 @@
 // The message boxes in the game's language, Russian or English as the browser asks: each box's
 // buttons in the words of the game's texts (without the desktop's key mark), and each box at least as
-// wide as its whole caption.
+// wide as its whole caption, on a desktop and on a phone.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { click, dialogGone, dialogShown, open, read, shownSlots } from './support/board.js';
-import { noErrors, session } from './support/fixture.js';
+import { click, dialogGone, dialogShown, open, read, shownSlots, tap } from './support/board.js';
+import { noErrors, playingPhones, session } from './support/fixture.js';
 import * as golden from './support/golden.js';
 
 const s = session();
@@ -30,49 +30,49 @@ const boxNow = (page) => page.evaluate(() => {
   };
 });
 
-// German is none of the game's languages: the game and its boxes are Russian.
-for (const [language, words, preferred] of [['Russian', golden.russian, ['ru-RU', 'ru']],
-  ['English', golden.english, ['en-US', 'en']], ['a German browser', golden.russian, ['de-DE', 'de']]]) {
-  test(`each box in ${language}: the game's words and its whole caption`, async () => {
-    const tab = await s.tab();
-    const { page } = tab;
-    await page.evaluateOnNewDocument((list) => {
-      Object.defineProperty(navigator, 'languages', { get: () => list });
-      Object.defineProperty(navigator, 'language', { get: () => list[0] });
-    }, preferred);
-    await open(page, s.origin, '?seed=42&test=1');
-    const yesNo = [unmarked(words.yesButton), unmarked(words.noButton)];
-    const seen = [];
-    const check = async (caption, buttons) => {
-      const box = (await dialogShown(page)) && await boxNow(page);
-      assert.equal(box.caption, caption);
-      assert.deepEqual(box.buttons, buttons, `the buttons of "${caption}"`);
-      assert.ok(!box.cut, `"${caption}" is cut`);
-      assert.ok(box.boxWidth >= box.captionWidth, `"${caption}" (${box.captionWidth}px) is wider than its box (${box.boxWidth}px)`);
-      seen.push(caption);
-    };
-    await click(page, 'Image1');
-    let board = await read(page);
-    for (const slot of shownSlots(board)) {
-      const opened = (await read(page)).state.OpenedCount;
-      await click(page, `Image${slot}`);
-      if (opened === 3) {
-        await check(words.offerCaption, yesNo);
-        await click(page, 'MessageBoxNo');
-      } else if (opened > 0 && opened % 3 === 0) {
-        await dialogShown(page);
-        await click(page, 'MessageBoxNo');
-      } else if (opened === 20) {
-        await check(words.exchangeCaption, yesNo);
-        await click(page, 'MessageBoxNo');
+// A desktop's window by the mouse, and by touch the upright phone, whose board is the narrowest a box
+// must fit its caption in (a sideways phone's is wider at the same scales).
+const screens = [['', {}, click], [' on an upright phone', playingPhones[0][1], tap]];
+
+for (const [language, , words, preferred] of golden.languages) {
+  for (const [screen, size, press] of screens) {
+    test(`each box in ${language}${screen}: the game's words and its whole caption`, async () => {
+      const tab = await s.tab({ ...size, languages: preferred });
+      const { page } = tab;
+      await open(page, s.origin, '?seed=42&test=1');
+      const yesNo = [unmarked(words.yesButton), unmarked(words.noButton)];
+      const seen = [];
+      const check = async (caption, buttons) => {
+        const box = (await dialogShown(page)) && await boxNow(page);
+        assert.equal(box.caption, caption);
+        assert.deepEqual(box.buttons, buttons, `the buttons of "${caption}"`);
+        assert.ok(!box.cut, `"${caption}" is cut`);
+        assert.ok(box.boxWidth >= box.captionWidth, `"${caption}" (${box.captionWidth}px) is wider than its box (${box.boxWidth}px)`);
+        seen.push(caption);
+      };
+      await press(page, 'Image1');
+      let board = await read(page);
+      for (const slot of shownSlots(board)) {
+        const opened = (await read(page)).state.OpenedCount;
+        await press(page, `Image${slot}`);
+        if (opened === 3) {
+          await check(words.offerCaption, yesNo);
+          await press(page, 'MessageBoxNo');
+        } else if (opened > 0 && opened % 3 === 0) {
+          await dialogShown(page);
+          await press(page, 'MessageBoxNo');
+        } else if (opened === 20) {
+          await check(words.exchangeCaption, yesNo);
+          await press(page, 'MessageBoxNo');
+        }
+        board = await dialogGone(page);
       }
-      board = await dialogGone(page);
-    }
-    await click(page, 'pl');
-    await check(words.winningsCaption, [unmarked(words.okButton)]);
-    await click(page, 'MessageBoxOk');
-    await dialogGone(page);
-    assert.deepEqual(seen, [words.offerCaption, words.exchangeCaption, words.winningsCaption]);
-    await noErrors(tab);
-  });
+      await press(page, 'pl');
+      await check(words.winningsCaption, [unmarked(words.okButton)]);
+      await press(page, 'MessageBoxOk');
+      await dialogGone(page);
+      assert.deepEqual(seen, [words.offerCaption, words.exchangeCaption, words.winningsCaption]);
+      await noErrors(tab);
+    });
+  }
 }

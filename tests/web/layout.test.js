@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { assertBox, click, dialogShown, key, open, read, settled, tap } from './support/board.js';
 import { browserName, resizeTab } from './support/browser.js';
-import { noErrors, session } from './support/fixture.js';
+import { noErrors, phones, session } from './support/fixture.js';
 import * as golden from './support/golden.js';
 
 const s = session();
@@ -83,13 +83,9 @@ function assertPlayable(seen, what, phone) {
   }
 }
 
-// [what, tab, the layout]: phones are Chromium's real phone viewports (Firefox's tabs of that size).
+// [what, tab, the layout]: every phone, and the screens that are not phones.
 const screens = [
-  ['a phone upright', { width: 360, height: 740, ratio: 3, mobile: true }, 'upright'],
-  ['a large phone upright', { width: 390, height: 844, ratio: 3, mobile: true }, 'upright'],
-  ['a small phone upright', { width: 320, height: 480, ratio: 2, mobile: true }, 'upright'],
-  ['a phone sideways', { width: 740, height: 360, ratio: 3, mobile: true }, 'sideways'],
-  ['a small phone sideways', { width: 480, height: 320, ratio: 2, mobile: true }, 'sideways'],
+  ...phones,
   ['a short window', { width: 900, height: 400, ratio: 1 }, 'sideways'],
   ['a tablet', { width: 768, height: 1024, ratio: 2, mobile: true }, 'design'],
   ['a desktop', { width: 1920, height: 1080, ratio: 1 }, 'design'],

@@ -98,19 +98,14 @@ test('a new build served as an ordinary host does arrives by the second visit, n
 
 // The page is served in the game's own language and then speaks the chosen one: its language, its
 // description and its manifest's (a German browser gets the game's own, Russian).
-for (const [language, lang, words, preferred] of [['Russian', 'ru', golden.russian, ['ru-RU', 'ru']],
-  ['English', 'en', golden.english, ['en-US', 'en']], ['a German browser', 'ru', golden.russian, ['de-DE']]]) {
+for (const [language, lang, words, preferred] of golden.languages) {
   test(`the page and its manifest in ${language}`, async () => {
     const served = await (await fetch(`${s.origin}/`)).text();
     assert.match(served, /<html lang="ru">/);
     assert.ok(served.includes(`<meta name="description" content="${golden.russian.pageDescription}">`),
       'the description as served');
-    const tab = await s.tab();
+    const tab = await s.tab({ languages: preferred });
     const { page } = tab;
-    await page.evaluateOnNewDocument((list) => {
-      Object.defineProperty(navigator, 'languages', { get: () => list });
-      Object.defineProperty(navigator, 'language', { get: () => list[0] });
-    }, preferred);
     await open(page, s.origin, '?seed=5');
     const shown = await page.evaluate(() => ({ lang: document.documentElement.lang,
       description: document.querySelector('meta[name="description"]').content,

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import * as page_ from './support/board.js';
-import { noErrors, session } from './support/fixture.js';
+import { noErrors, playingPhones, session } from './support/fixture.js';
 import * as golden from './support/golden.js';
 
 const { read, click, tap, key, dialogShown, dialogGone, shownSlots, faceOf, assertBox } = page_;
@@ -83,11 +83,11 @@ async function wholeGame(page, act, pick, exchange, design = true) {
   return board;
 }
 
-// [hand, act, tab, layout]: an upright phone is Chromium's real phone viewport (Firefox's tab of its size).
+// [hand, act, tab, layout]: a desktop's by mouse and by touch, and phones upright and sideways by touch.
 const hands = [
   ['mouse', click, {}, 'design'],
   ['touch', tap, { touch: true }, 'design'],
-  ['touch on an upright phone', tap, { width: 360, height: 740, ratio: 3, mobile: true }, 'upright'],
+  ...playingPhones.map(([what, size, layout]) => [`touch on ${what}`, tap, size, layout]),
 ];
 for (const [hand, act, size, layout] of hands) {
   test(`whole games by ${hand}: the exchange taken and refused on one deal`, async () => {

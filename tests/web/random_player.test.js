@@ -3,12 +3,13 @@
 // window opened and closed, and clicks behind whatever is modal. After every event the board is
 // judged by the game's rules (board_check) and by what the page must show. Bounded by events, not by
 // time; its seed is printed, and VALIMBO_SEED=<seed> replays it or plays another (VALIMBO_EVENTS sets
-// how many events).
+// how many events). It plays on a desktop's touch screen, and by the same hands on a phone upright and
+// sideways.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { browserName } from './support/browser.js';
 import { click, doubleClick, key, open, read, settled, tap } from './support/board.js';
-import { noErrors, session } from './support/fixture.js';
+import { noErrors, playingPhones, session } from './support/fixture.js';
 import * as golden from './support/golden.js';
 import { boardLine, dealtBetween, rulesChecker } from './support/rules.js';
 
@@ -76,7 +77,10 @@ async function play(page, random, board) {
       return 'close the About window';
     }
     if (act === 'behind') {
-      await page.mouse.click(20, 300);
+      // A case beside the window where one shows (on a phone the window covers most of the board),
+      // else the screen's corner.
+      const at = (await uncovered(page, random.pick(caseIds.length ? caseIds : ['Button1']))) ?? [1, 1];
+      await page.mouse.click(...at);
       await settled(page);
       return 'a click behind the About window';
     }
@@ -152,36 +156,42 @@ function pageViolation(before, after, what) {
   return '';
 }
 
-test(`a random player in ${browserName}: ${events} events from seed ${seed}`, async () => {
-  console.log(`random player: seed ${seed}, ${events} events; replay with VALIMBO_SEED=${seed}`);
-  const random = generator(seed);
-  const tab = await s.tab({ touch: true });
-  const { page } = tab;
-  const checker = rulesChecker();
-  const history = [];
-  const seen = { [words.offerCaption]: 0, [words.exchangeCaption]: 0, [words.winningsCaption]: 0, deals: 0, exits: 0 };
-  try {
-    let board = await open(page, s.origin, `?seed=${seed}&test=1`);
-    assert.equal(await checker.check(boardLine(board, true)), 'ok', 'the first deal');
-    for (let event = 1; event <= events; ++event) {
-      const what = await play(page, random, board);
-      history.push(what);
-      if (process.env.VALIMBO_TRACE) console.log(event, what);
-      // A question that the event brings is up once the event is handled (settled).
-      const after = await read(page);
-      // An ended game has no board to judge; the next deal is judged as a deal.
-      const judged = ended(after) ? 'ok' : await checker.check(boardLine(after, dealtBetween(board, after)));
-      const problem = [judged, pageViolation(board, after, what)].filter((p) => p && p !== 'ok').join('; ');
-      assert.equal(problem, '', `event ${event} (${what}) of seed ${seed}; the last events: ${history.slice(-8).join(', ')}`);
-      if (after.dialog && after.dialog.text !== board.dialog?.text) ++seen[after.dialog.caption];
-      if (dealtBetween(board, after) && !ended(board)) ++seen.deals;
-      if (ended(after) && !ended(board)) ++seen.exits;
-      board = after;
+// A desktop's window touched and clicked, and each phone that plays whole games, for a share of the
+// events (a phone's board is the same game in other boxes).
+const screens = [['a touch screen', { touch: true }, events],
+  ...playingPhones.map(([what, size]) => [what, size, Math.ceil(events / 5)])];
+for (const [screen, size, count] of screens) {
+  test(`a random player in ${browserName} on ${screen}: ${count} events from seed ${seed}`, async () => {
+    console.log(`random player on ${screen}: seed ${seed}, ${count} events; replay with VALIMBO_SEED=${seed}`);
+    const random = generator(seed);
+    const tab = await s.tab(size);
+    const { page } = tab;
+    const checker = rulesChecker();
+    const history = [];
+    const seen = { [words.offerCaption]: 0, [words.exchangeCaption]: 0, [words.winningsCaption]: 0, deals: 0, exits: 0 };
+    try {
+      let board = await open(page, s.origin, `?seed=${seed}&test=1`);
+      assert.equal(await checker.check(boardLine(board, true)), 'ok', 'the first deal');
+      for (let event = 1; event <= count; ++event) {
+        const what = await play(page, random, board);
+        history.push(what);
+        if (process.env.VALIMBO_TRACE) console.log(event, what);
+        // A question that the event brings is up once the event is handled (settled).
+        const after = await read(page);
+        // An ended game has no board to judge; the next deal is judged as a deal.
+        const judged = ended(after) ? 'ok' : await checker.check(boardLine(after, dealtBetween(board, after)));
+        const problem = [judged, pageViolation(board, after, what)].filter((p) => p && p !== 'ok').join('; ');
+        assert.equal(problem, '', `event ${event} (${what}) of seed ${seed}; the last events: ${history.slice(-8).join(', ')}`);
+        if (after.dialog && after.dialog.text !== board.dialog?.text) ++seen[after.dialog.caption];
+        if (dealtBetween(board, after) && !ended(board)) ++seen.deals;
+        if (ended(after) && !ended(board)) ++seen.exits;
+        board = after;
+      }
+      console.log(`played: ${seen.deals} deals, ${seen.exits} exits, ${seen[words.offerCaption]} offers, ` +
+        `${seen[words.exchangeCaption]} exchange questions, ${seen[words.winningsCaption]} winnings`);
+    } finally {
+      await checker.close();
     }
-    console.log(`played: ${seen.deals} deals, ${seen.exits} exits, ${seen[words.offerCaption]} offers, ` +
-      `${seen[words.exchangeCaption]} exchange questions, ${seen[words.winningsCaption]} winnings`);
-  } finally {
-    await checker.close();
-  }
-  await noErrors(tab);
-});
+    await noErrors(tab);
+  });
+}

@@ -5,8 +5,8 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
-import { click, dialogGone, open, read, settled, shownSlots } from './support/board.js';
-import { noErrors, session } from './support/fixture.js';
+import { click, dialogGone, open, read, settled, shownSlots, tap } from './support/board.js';
+import { noErrors, playingPhones, session } from './support/fixture.js';
 
 const s = session();
 const key = 'valimbo-game';
@@ -34,56 +34,62 @@ async function fresh(tab, seed) {
   await open(tab.page, s.origin, `?seed=${seed}&test=1`);
 }
 
-test('a reload takes the game up where it was: after the pick, openings, and either question', async () => {
-  const tab = await s.tab();
-  const { page } = tab;
-  await fresh(tab, 42);
-  const stops = [];
-  const same = async (what) => {
-    const before = await seen(page);
-    const after = await reloaded(page);
-    assert.deepEqual(after, before, `reloaded ${what}`);
-    stops.push(what);
-    return after;
-  };
-  await click(page, 'Image5');
-  await same('after the pick');
-  await click(page, 'Image1');
-  await click(page, 'Image2');
-  let board = await same('after two openings');
-  // Opening on, the bank's offer declined, up to the exchange question.
-  for (let step = 0; pending(board) !== 'exchange'; ++step) {
-    assert.ok(step < 40, `no exchange question: ${board.saved}`);
-    if (pending(board) === 'offer') {
-      if (!stops.includes('with the offer open')) await same('with the offer open');
-      await click(page, 'MessageBoxNo');
-      await dialogGone(page);
-    } else {
-      await click(page, `Image${shownSlots(await read(page))[0]}`);
+// The design's window by the mouse, and an upright phone by touch with a standing case picked, whose
+// place on a phone's board is not a lying one's (a game turned sideways is the layout test's).
+const [phone, phoneSize] = playingPhones[0];
+const screens = [['a desktop', {}, click, 5], [phone, phoneSize, tap, 14]];
+for (const [screen, size, press, pick] of screens) {
+  test(`a reload takes the game up where it was on ${screen}: after the pick, openings, and either question`, async () => {
+    const tab = await s.tab(size);
+    const { page } = tab;
+    await fresh(tab, 42);
+    const stops = [];
+    const same = async (what) => {
+      const before = await seen(page);
+      const after = await reloaded(page);
+      assert.deepEqual(after, before, `reloaded ${what}`);
+      stops.push(what);
+      return after;
+    };
+    await press(page, `Image${pick}`);
+    await same('after the pick');
+    await press(page, 'Image1');
+    await press(page, 'Image2');
+    let board = await same('after two openings');
+    // Opening on, the bank's offer declined, up to the exchange question.
+    for (let step = 0; pending(board) !== 'exchange'; ++step) {
+      assert.ok(step < 40, `no exchange question: ${board.saved}`);
+      if (pending(board) === 'offer') {
+        if (!stops.includes('with the offer open')) await same('with the offer open');
+        await press(page, 'MessageBoxNo');
+        await dialogGone(page);
+      } else {
+        await press(page, `Image${shownSlots(await read(page))[0]}`);
+      }
+      board = await seen(page);
     }
-    board = await seen(page);
-  }
-  assert.equal(pending(board), 'exchange', 'the exchange is asked');
-  assert.ok(board.dialog, 'the exchange question is shown');
-  board = await same('with the exchange question open');
-  assert.deepEqual(stops.length, 4, `stops: ${stops}`);
-  // Still answered as before the reload: declined, the clicked case opens.
-  await click(page, 'MessageBoxNo');
-  const answered = (await dialogGone(page)).state;
-  assert.equal(answered.OpenedCount, board.state.OpenedCount + 1, 'the exchange declined, the case opens');
+    assert.equal(pending(board), 'exchange', 'the exchange is asked');
+    assert.ok(board.dialog, 'the exchange question is shown');
+    board = await same('with the exchange question open');
+    assert.deepEqual(stops.length, 4, `stops: ${stops}`);
+    // Still answered as before the reload: declined, the clicked case opens.
+    await press(page, 'MessageBoxNo');
+    const answered = (await dialogGone(page)).state;
+    assert.equal(answered.OpenedCount, board.state.OpenedCount + 1, 'the exchange declined, the case opens');
 
-  // The next deal is the one that follows seed 42's without a reload (the native core's second deal),
-  // and it is kept as it is dealt.
-  const [seed, ...prizes] = execFileSync(process.env.VALIMBO_FIRST_DEAL, ['42', '2'], { encoding: 'utf8' })
-    .trim().split('\n')[1].split(' ').map(Number);
-  await click(page, 'Button1');
-  const dealt = await seen(page);
-  assert.deepEqual([dealt.state.ChoosingCase, dealt.state.OpenedCount], [true, 0]);
-  assert.deepEqual([Number(new URL(dealt.address).searchParams.get('seed')), dealt.state.CaseContents],
-    [seed, prizes], 'the next deal after reloads');
-  assert.deepEqual(await reloaded(page), dealt, 'a new deal after a reload');
-  await noErrors(tab);
-});
+    // The next deal is the one that follows seed 42's without a reload (the native core's second deal),
+    // and it is kept as it is dealt.
+    const [seed, ...prizes] = execFileSync(process.env.VALIMBO_FIRST_DEAL, ['42', '2'], { encoding: 'utf8' })
+      .trim().split('\n')[1].split(' ').map(Number);
+    await press(page, 'Button1');
+    const dealt = await seen(page);
+    assert.deepEqual([dealt.state.ChoosingCase, dealt.state.OpenedCount], [true, 0]);
+    assert.deepEqual([Number(new URL(dealt.address).searchParams.get('seed')), dealt.state.CaseContents],
+      [seed, prizes], 'the next deal after reloads');
+    assert.deepEqual(await reloaded(page), dealt, 'a new deal after a reload');
+    await noErrors(tab);
+  });
+}
 
 test('what the page cannot take up starts a fresh deal, saying nothing', async () => {
   const tab = await s.tab();

@@ -1,14 +1,14 @@
 // The art at device pixels: at device pixel ratios 1, 2 and 3 every case's canvas holds one pixel
 // for each of the screen's, and the screen shows the drawing unscaled (a screenshot of a case is
 // the canvas's own pixels wherever the drawing is opaque). With VALIMBO_SHOTS=DIR the screenshots
-// (and a phone in portrait) are kept there.
+// (and a phone's, upright and sideways) are kept there.
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { browserName } from './support/browser.js';
 import { click, open } from './support/board.js';
-import { noErrors, session } from './support/fixture.js';
+import { noErrors, playingPhones, session } from './support/fixture.js';
 import * as golden from './support/golden.js';
 import { decodePng } from './support/png.js';
 
@@ -17,15 +17,15 @@ const keep = (name, png) => {
   if (process.env.VALIMBO_SHOTS) writeFileSync(join(process.env.VALIMBO_SHOTS, `${browserName}-${name}.png`), png);
 };
 
-// Each shown case canvas: its box in CSS pixels, its backing size, and its pixels.
-const canvases = (page) => page.evaluate(() => [...document.querySelectorAll('#Form1 button canvas')]
+// Each shown case canvas: its box in CSS pixels, its backing size, and its pixels where asked (a
+// slow answer from Firefox).
+const canvases = (page, { pixels = true } = {}) => page.evaluate((withPixels) => [...document.querySelectorAll('#Form1 button canvas')]
   .filter((c) => c.checkVisibility() && !c.closest('#Form2'))
   .map((c) => {
     const r = c.getBoundingClientRect();
-    const pixels = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     return { id: c.closest('button').id, box: [r.left, r.top, r.width, r.height], size: [c.width, c.height],
-      pixels: Array.from(pixels) };
-  }));
+      pixels: withPixels ? Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data) : null };
+  }), pixels);
 
 for (const ratio of [1, 2, 3]) {
   test(`the cases drawn at device pixels, ratio ${ratio}`, async () => {
@@ -60,13 +60,16 @@ for (const ratio of [1, 2, 3]) {
   });
 }
 
-test('a phone in portrait', async () => {
-  const tab = await s.tab({ width: 390, height: 844, ratio: 3, touch: true });
-  await open(tab.page, s.origin, '?seed=11&test=1');
-  const drawn = await canvases(tab.page);
-  for (const { id, box, size } of drawn) {
-    assert.deepEqual(size, [Math.round(box[2] * 3), Math.round(box[3] * 3)], `${id}: its canvas at the device's pixels`);
-  }
-  keep('phone-portrait', await tab.page.screenshot({ type: 'png' }));
-  await noErrors(tab);
-});
+for (const [what, size, layout] of playingPhones) {
+  test(`on ${what}`, async () => {
+    const tab = await s.tab(size);
+    await open(tab.page, s.origin, '?seed=11&test=1');
+    const drawn = await canvases(tab.page, { pixels: false });
+    for (const { id, box, size: backing } of drawn) {
+      assert.deepEqual(backing, [Math.round(box[2] * size.ratio), Math.round(box[3] * size.ratio)],
+        `${id}: its canvas at the device's pixels`);
+    }
+    keep(`phone-${layout}`, await tab.page.screenshot({ type: 'png' }));
+    await noErrors(tab);
+  });
+}

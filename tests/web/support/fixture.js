@@ -9,6 +9,18 @@ import { serve } from './server.js';
 
 export const siteRoot = resolve(process.env.VALIMBO_SITE ?? 'build/web/test-site');
 
+// The phones the tests play on, [what, tab, the layout]: in Chromium real phone viewports (isMobile,
+// touch), in Firefox tabs of the same size with touch. The first two are where whole games are played.
+export const phones = [
+  ['an upright phone', { width: 360, height: 740, ratio: 3, mobile: true }, 'upright'],
+  ['a sideways phone', { width: 740, height: 360, ratio: 3, mobile: true }, 'sideways'],
+  ['a large phone upright', { width: 390, height: 844, ratio: 3, mobile: true }, 'upright'],
+  ['a large phone sideways', { width: 844, height: 390, ratio: 3, mobile: true }, 'sideways'],
+  ['a small phone upright', { width: 320, height: 480, ratio: 2, mobile: true }, 'upright'],
+  ['a small phone sideways', { width: 480, height: 320, ratio: 2, mobile: true }, 'sideways'],
+];
+export const playingPhones = phones.slice(0, 2);
+
 // Call at the top of a test file; the returned object is filled in before the first test.
 export function session() {
   const s = { origin: '', server: null, browser: null, tabs: [] };
@@ -26,8 +38,15 @@ export function session() {
   });
   // A new tab; its errors are checked by noErrors. It starts as a new player's: the game another tab
   // kept in the browser's storage is dropped at its first page (its reloads take up its own).
-  s.tab = async (options) => {
+  // languages: the browser's preferred languages as its pages see them, where not its own Russian.
+  s.tab = async ({ languages, ...options } = {}) => {
     const tab = await openTab(s.browser, options);
+    if (languages) {
+      await tab.page.evaluateOnNewDocument((list) => {
+        Object.defineProperty(navigator, 'languages', { get: () => list });
+        Object.defineProperty(navigator, 'language', { get: () => list[0] });
+      }, languages);
+    }
     await tab.page.evaluateOnNewDocument(() => {
       try {
         if (sessionStorage.getItem('valimbo-tab')) return;

@@ -25,6 +25,13 @@ export const russian = words(table.RUSSIAN);
 export const english = words(table.ENGLISH);
 // The player's case is named by its number and what tells it from the others.
 export const playerCaseName = (face, language = russian) => `${face} ${language.playerCaseDescription}`;
+// [browser, the page's language, its words, the browser's preferred languages]: German is none of the
+// game's languages, so a German browser gets the game's own, Russian.
+export const languages = [
+  ['Russian', 'ru', russian, ['ru-RU', 'ru']],
+  ['English', 'en', english, ['en-US', 'en']],
+  ['a German browser', 'ru', russian, ['de-DE', 'de']],
+];
 export const caption = table.CAPTION;
 export const webUrl = table.WEB_URL;
 export const aboutDescription = table.ABOUT_DESCRIPTION;
