@@ -48,14 +48,6 @@ std::string IdOf(play::Control control) {
     return table::Buttons[static_cast<std::size_t>(control.index)].name;
 }
 
-std::string LabelCss(const table::LabelLook& look) {
-    return LookCss(look.font, look.text) + "background:" + ColourCss(look.background) + ";text-align:" +
-           (look.align == table::Align::Centre  ? "center"
-            : look.align == table::Align::Right ? "right"
-                                                : "left") +
-           ";";
-}
-
 // The picture's shape, centred in the case's box (which a phone layout makes larger, for a thumb).
 void ShapePicture(const std::string& id, bool lying) {
     const table::Size shape = lying ? table::LyingCase : table::StandingCase;
@@ -302,7 +294,7 @@ void TForm1::PaintFace(int slot, const std::vector<int>& shown) {
 }
 
 int TForm1::FaceWidth(int number) const {
-    return vb_text_width(FontCss(table::FaceFont).c_str(), std::to_string(number).c_str());
+    return FaceTextWidth(number);
 }
 
 void TForm1::CopyToPlayer(int slot) {
