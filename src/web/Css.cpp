@@ -9,6 +9,11 @@ std::string BoxCss(const table::Box& box) {
            "px;width:" + std::to_string(box.width) + "px;height:" + std::to_string(box.height) + "px;";
 }
 
+std::string PromptBoxCss(const table::Box& box) {
+    return "left:" + std::to_string(box.left) + "px;top:" + std::to_string(box.top) +
+           "px;min-width:" + std::to_string(box.width) + "px;height:" + std::to_string(box.height) + "px;";
+}
+
 std::string ColourCss(table::Colour colour) {
     return "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
            std::to_string(colour.blue) + ")";

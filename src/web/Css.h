@@ -14,6 +14,9 @@ std::string ColourCss(table::Colour colour);
 // The page's font for one the windows ask for, in CSS's shorthand.
 std::string FontCss(const table::Font& font);
 std::string LookCss(const table::Font& font, table::Colour text);
+// The prompt's box: it sizes itself to its text, and takes at least the table's box, since the
+// browser's advances of the same font come out a pixel or two narrower than the desktop's.
+std::string PromptBoxCss(const table::Box& box);
 // A label's font, colours and alignment.
 std::string LabelCss(const table::LabelLook& look);
 

@@ -170,13 +170,7 @@ void TForm1::Arrange(table::Layout layout) {
         box.top -= list.top;
         AddStyle(Numbered(table::BoardEntryNamePrefix, k), BoxCss(box));
     }
-    // The prompt sizes itself to its text, and takes at least the table's box: the browser's advances
-    // of the same font come out a pixel or two narrower than the desktop's.
-    const table::Box prompt = table::PromptBoxIn(layout);
-    AddStyle(table::PromptName, "left:" + std::to_string(prompt.left) +
-                                    "px;top:" + std::to_string(prompt.top) +
-                                    "px;min-width:" + std::to_string(prompt.width) +
-                                    "px;height:" + std::to_string(prompt.height) + "px;");
+    AddStyle(table::PromptName, PromptBoxCss(table::PromptBoxIn(layout)));
     for (std::size_t n = 0; n < table::Buttons.size(); ++n)
         AddStyle(table::Buttons[n].name, BoxCss(table::ButtonBox(layout, static_cast<int>(n))));
     const std::string question = "height:" + std::to_string(table::QuestionButtonHeight(layout)) + "px;";

@@ -153,18 +153,13 @@ std::string Html(const std::string& text) {
 }
 
 // A text in both languages, each shown where the page speaks it; once where they agree.
-std::string BothLanguages(Text text) {
-    const std::string russian = Texts(Language::Russian)[text];
-    const std::string english = Texts(Language::English)[text];
+std::string BothLanguages(const std::string& russian, const std::string& english) {
     if (russian == english) return Html(russian);
     return "<span lang=\"ru\">" + Html(russian) + "</span><span lang=\"en\">" + Html(english) + "</span>";
 }
 
-std::string Prize(int k) {
-    const std::string russian = valimbo::PrizeWords(k, Texts(Language::Russian));
-    const std::string english = valimbo::PrizeWords(k, Texts(Language::English));
-    if (russian == english) return Html(russian);
-    return "<span lang=\"ru\">" + Html(russian) + "</span><span lang=\"en\">" + Html(english) + "</span>";
+std::string BothLanguages(Text text) {
+    return BothLanguages(Texts(Language::Russian)[text], Texts(Language::English)[text]);
 }
 
 constexpr std::pair<valimbo::table::Layout, const char*> Layouts[] = {
@@ -197,14 +192,12 @@ std::string Preview() {
             html += Element(CaseNamePrefix + std::to_string(slot), LiesFlat(slot) ? "lying" : "standing",
                             BoxCss(CaseBox(layout, slot)));
         for (int k = 1; k <= valimbo::CaseCount; ++k)
-            html +=
-                Element(BoardEntryNamePrefix + std::to_string(k), "",
-                        BoxCss(BoardEntryBox(layout, k)) + valimbo::web::LabelCss(BoardEntryLook), Prize(k));
-        const Box prompt = PromptBoxIn(layout);
+            html += Element(BoardEntryNamePrefix + std::to_string(k), "",
+                            BoxCss(BoardEntryBox(layout, k)) + valimbo::web::LabelCss(BoardEntryLook),
+                            BothLanguages(valimbo::PrizeWords(k, Texts(Language::Russian)),
+                                          valimbo::PrizeWords(k, Texts(Language::English))));
         html += Element(PromptName, "",
-                        "left:" + std::to_string(prompt.left) + "px;top:" + std::to_string(prompt.top) +
-                            "px;min-width:" + std::to_string(prompt.width) + "px;height:" +
-                            std::to_string(prompt.height) + "px;" + valimbo::web::LabelCss(PromptLook),
+                        valimbo::web::PromptBoxCss(PromptBoxIn(layout)) + valimbo::web::LabelCss(PromptLook),
                         BothLanguages(Text::PickPrompt));
         for (std::size_t n = 0; n < Buttons.size(); ++n)
             html += Element(Buttons[n].name, "button", BoxCss(ButtonBox(layout, static_cast<int>(n))),

@@ -105,13 +105,17 @@ def main():
         'FACE_FONT': 'data:font/woff2;base64,' + base64.b64encode(face.read_bytes()).decode('ascii'),
         'LYING_SIZE': '{}px {}px'.format(*facts['CASE_SIZES']['lying']),
         'STANDING_SIZE': '{}px {}px'.format(*facts['CASE_SIZES']['standing'])}
-    preview = {'PREVIEW': (args.assets / 'preview.html').read_text(encoding='utf-8')}
+    # The page's markup, and what its script takes as it is.
+    markup = {'PREVIEW': (args.assets / 'preview.html').read_text(encoding='utf-8'),
+              'PAGE_WORDS': facts['PAGE_WORDS'], 'BOARD_SIZES': facts['BOARD_SIZES']}
+    if any('</' in facts[name] for name in ('PAGE_WORDS', 'BOARD_SIZES')):
+        sys.exit("make_site: the page's script would end inside the table's words")
     for name in args.files:
         made = pathlib.Path(name.name.removesuffix('.in'))  # a template gives the file of its name
         if made.suffix in ('.css', '.js'):
             (site / made).write_text(from_table(name, own), encoding='utf-8')
         elif made.suffix == '.html':
-            (site / made).write_text(from_table(name, own, html.escape, preview), encoding='utf-8')
+            (site / made).write_text(from_table(name, own, html.escape, markup), encoding='utf-8')
         elif made.suffix == '.webmanifest':
             for language in languages.values():
                 (site / f'{made.stem}.{language["LANG"]}{made.suffix}').write_text(
