@@ -58,9 +58,9 @@ std::optional<StartWith> Starting(valimbo::table::Language language) {
         valimbo::web::SetText("seed-error-text", asked.complaint);
         valimbo::web::SetText("seed-error-new", words[valimbo::table::Text::NewGameButton]);
         valimbo::web::SetHidden("seed-error", false);
-        // No board: nothing of the stage, the page's picture of one laid out, lies over the complaint.
+        // No board: the stage, which the page laid out for its picture of one, lies over nothing.
         valimbo::web::RemoveElement("preview");
-        valimbo::web::SetHidden("stage", true);
+        valimbo::web::SetAttribute("stage", "style", "");
         return std::nullopt;
     }
     const std::optional<valimbo::web::KeptReading> kept =
