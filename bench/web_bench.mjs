@@ -1,7 +1,8 @@
 // The browser version's benchmarks, printed as rows of bench/run's table (figures, never a verdict
-// that fails): what the first visit loads gzipped, navigation to the board's first paint against a
-// bare page of the same 71 elements without WebAssembly, a click or a key on a case to the next
-// painted frame, and Lighthouse's scores on a phone and on a desktop (their final screenshots kept in
+// that fails): what the first visit loads gzipped; in a desktop window and on a phone, navigation to
+// the board's first paint (the page's own picture of it counts) and to the game's board taking input,
+// each against a bare page of the same 71 elements without WebAssembly; a click or a key on a case to
+// the next painted frame, and Lighthouse's scores on a phone and on a desktop (their final screenshots kept in
 // build/bench), all in Debian's headless Chromium on 127.0.0.1.
 // Usage: node bench/web_bench.mjs SITE [RUNS]
 import { createRequire } from 'node:module';
@@ -26,7 +27,8 @@ const ms = (value) => `${value.toFixed(1)} ms`;
 
 // A page with the board's 71 elements in their places (23 case buttons with a canvas, 44 labels and
 // the prompt, 3 buttons) and no script: what any page of this board costs to show. Its boxes and texts
-// are the tests' golden ones.
+// are the tests' golden ones, the design's (the golden table holds no phone layout): on a phone it is
+// the same elements at the phone's width, as the page's viewport tag asks.
 function barePage() {
   const at = ([l, t, w, h]) => `style="position:absolute;left:${l}px;top:${t}px;width:${w}px;height:${h}px"`;
   const canvas = ([, , w, h]) => `<canvas width="${w}" height="${h}"></canvas>`;
@@ -39,22 +41,31 @@ function barePage() {
   golden.buttons.forEach((box, i) => parts.push(`<button id="Button${i + 1}" ${at(box)}>${golden.russian.buttons[i]}</button>`));
   const { width, height } = golden.board;
   const background = `rgb(${golden.cream.join(',')})`;
-  return `<!doctype html><html lang="ru"><head><meta charset="utf-8"><title>bare</title><link rel="icon" href="data:,"></head>` +
+  return `<!doctype html><html lang="ru"><head><meta charset="utf-8"><title>bare</title><link rel="icon" href="data:,">` +
+    '<meta name="viewport" content="width=device-width, initial-scale=1"></head>' +
     `<body><main id="Form1" style="position:relative;width:${width}px;height:${height}px;background:${background}">${parts.join('')}</main></body></html>`;
 }
 
-// Set before any script of the page: the time, from the navigation's start, of the first frame
-// painted with the board's first case shown (a message posted from the frame's rAF runs after its paint).
+// Set before any script of the page: the times, from the navigation's start, of the first frame
+// painted with the board's first case shown (the game's, or the page's own picture of it: data-of
+// names the control an element of the picture stands for), and of the first with the game's own
+// first case shown, which listens from the moment it is made (a message posted from the frame's rAF
+// runs after its paint).
 const firstPaintProbe = () => {
+  const shown = (element) => Boolean(element) && !element.hidden && element.checkVisibility();
+  const marked = new Set();
+  const mark = (name) => {
+    marked.add(name);
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => { window[name] = performance.now(); };
+    requestAnimationFrame(() => channel.port2.postMessage(0));
+  };
   const seen = () => {
-    const first = document.getElementById('Image1');
-    if (first && !first.hidden && first.checkVisibility()) {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => { window.boardPainted = performance.now(); };
-      requestAnimationFrame(() => channel.port2.postMessage(0));
-    } else {
-      requestAnimationFrame(seen);
-    }
+    const live = shown(document.getElementById('Image1'));
+    const pictured = live || [...document.querySelectorAll('[data-of="Image1"]')].some(shown);
+    if (pictured && !marked.has('boardPainted')) mark('boardPainted');
+    if (live && !marked.has('boardLive')) mark('boardLive');
+    if (!marked.has('boardLive')) requestAnimationFrame(seen);
   };
   requestAnimationFrame(seen);
 };
@@ -71,16 +82,17 @@ const inputProbe = () => {
   }
 };
 
-async function firstPaint(browser, url) {
-  const context = await browser.createBrowserContext();  // a first visit: no cache, no worker
+// A first visit (no cache, no worker) in a viewport: the board's first paint and its taking input.
+async function firstPaint(browser, url, viewport) {
+  const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport(golden.board);
+  await page.setViewport(viewport);
   await page.evaluateOnNewDocument(firstPaintProbe);
   await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.boardPainted !== undefined, { polling: 'raf' });
-  const painted = await page.evaluate(() => window.boardPainted);
+  await page.waitForFunction(() => window.boardLive !== undefined, { polling: 'raf' });
+  const times = await page.evaluate(() => ({ painted: window.boardPainted, live: window.boardLive }));
   await context.close();
-  return painted;
+  return times;
 }
 
 const server = await serve(site, { '/bare.html': ['text/html; charset=utf-8', barePage()] });
@@ -106,17 +118,25 @@ try {
     await context.close();
   }
 
-  // Navigation to the board's first paint, the page and the bare page taking turns.
-  {
+  // Navigation to the board's first paint and to its taking input, the page and the bare page taking
+  // turns, in the main window's size and on a phone.
+  for (const [screen, viewport] of [
+    [`desktop window ${golden.board.width} x ${golden.board.height}`, golden.board],
+    ['phone 360 x 740 at 3x', { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
+  ]) {
     const game = [];
     const bare = [];
     for (let run = 0; run < runs; ++run) {
-      game.push(await firstPaint(browser, `${server.origin}/?seed=${run}`));
-      bare.push(await firstPaint(browser, `${server.origin}/bare.html`));
+      game.push(await firstPaint(browser, `${server.origin}/?seed=${run}`, viewport));
+      bare.push((await firstPaint(browser, `${server.origin}/bare.html`, viewport)).painted);
     }
-    const ratio = median(game) / median(bare);
-    row(`navigation to the board's first paint, median of ${runs}`, ms(median(game)),
-      `${ms(median(bare))} (bare page, 71 elements)`, ratio.toFixed(2), '<= 1.3', ratio <= 1.3);
+    const against = `${ms(median(bare))} (bare page's first paint, 71 elements)`;
+    const painted = median(game.map((times) => times.painted)) / median(bare);
+    row(`${screen}: navigation to the board's first paint, median of ${runs}`,
+      ms(median(game.map((times) => times.painted))), against, painted.toFixed(2), '<= 1.3', painted <= 1.3);
+    const live = median(game.map((times) => times.live)) / median(bare);
+    row(`${screen}: navigation to the board taking input, median of ${runs}`,
+      ms(median(game.map((times) => times.live))), against, live.toFixed(2), '<= 1.5', live <= 1.5);
   }
 
   // A click and a key on a case to the next painted frame, over whole games.

@@ -59,6 +59,16 @@ inline constexpr LabelLook PromptLook{Align::Left, {"Verdana", 19, true}, Red, C
 
 // The face number: black on an opaque white cell, over the white FaceSquare.
 inline constexpr Font FaceFont{"Arial", 11, true};
+// The page's face font (Liberation Sans Bold, Arial's metric clone) in its own units, by which the page
+// places the numbers without waiting for the font: every digit has one advance. The page's build checks
+// them against the font it ships.
+struct FontMetrics {
+    int unitsPerEm;
+    int digitAdvance;
+    int ascent;   // above the baseline
+    int descent;  // below it
+};
+inline constexpr FontMetrics FaceFontMetrics{2048, 1139, 1854, 434};
 inline constexpr Colour FaceText = Black;
 inline constexpr Colour FaceBackground = White;
 

@@ -40,14 +40,15 @@ void CasePicture::Draw(double scale, const std::vector<int>& numbers) {
 void CasePicture::PaintNumber(int number) const {
     const std::string text = std::to_string(number);
     const std::string font = FontCss(table::FaceFont);
-    const int width = vb_text_width(font.c_str(), text.c_str());
+    const int width = FaceTextWidth(number);
     const table::Box& square = table::FaceSquare;
     const std::string background = ColourCss(table::FaceBackground);
     vb_fill(canvas_.c_str(), scale_, square.left, square.top, square.width, square.height,
             background.c_str());
     const table::Point place = table::FaceTextPlace(kind_ == art::CaseKind::kHorizontal, width);
-    vb_opaque_text(canvas_.c_str(), scale_, place.x, place.y, width, font.c_str(), text.c_str(),
-                   ColourCss(table::FaceText).c_str(), background.c_str());
+    vb_opaque_text(canvas_.c_str(), scale_, place.x, place.y, width, FaceAscent() + FaceDescent(),
+                   FaceAscent(), font.c_str(), text.c_str(), ColourCss(table::FaceText).c_str(),
+                   background.c_str());
 }
 
 void CasePicture::CopyFrom(const CasePicture& other) {

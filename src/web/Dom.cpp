@@ -42,37 +42,6 @@ void Focus(const std::string& id) {
     vb_focus(id.c_str());
 }
 
-std::string BoxCss(const table::Box& box) {
-    return "left:" + std::to_string(box.left) + "px;top:" + std::to_string(box.top) +
-           "px;width:" + std::to_string(box.width) + "px;height:" + std::to_string(box.height) + "px;";
-}
-
-std::string ColourCss(table::Colour colour) {
-    return "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
-           std::to_string(colour.blue) + ")";
-}
-
-// The fonts of the page are subsets of Debian's free fonts made at build time: Liberation Sans and
-// Mono are metric clones of Arial and Courier New; DejaVu Sans stands in for the rest, as on the desktop.
-std::string FontCss(const table::Font& font) {
-    const std::string family = font.family;
-    const char* face = family == "Arial" ? "VbFace" : family == "Courier New" ? "VbMono" : "VbSans";
-    return std::string(font.bold ? "bold " : "") + std::to_string(font.pixelSize) + "px " + face;
-}
-
-std::string LookCss(const table::Font& font, table::Colour text) {
-    return "font:" + FontCss(font) + ";color:" + ColourCss(text) + ";" +
-           (font.underline ? "text-decoration:underline;" : "");
-}
-
-std::string AlignCss(table::Align align) {
-    return std::string("text-align:") +
-           (align == table::Align::Centre  ? "center"
-            : align == table::Align::Right ? "right"
-                                           : "left") +
-           ";";
-}
-
 namespace {
 
 std::string Read(int what) {

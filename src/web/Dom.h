@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "Css.h"
 #include "table/Look.h"
 
 namespace valimbo::web {
@@ -48,14 +49,6 @@ void AddStyle(const std::string& id, const std::string& css);
 void SetText(const std::string& id, const std::string& text);
 void SetHidden(const std::string& id, bool hidden);
 void Focus(const std::string& id);
-
-// Position and size in the parent's logical pixels.
-std::string BoxCss(const table::Box& box);
-std::string ColourCss(table::Colour colour);
-// The page's font for one the windows ask for, in CSS's shorthand.
-std::string FontCss(const table::Font& font);
-std::string LookCss(const table::Font& font, table::Colour text);
-std::string AlignCss(table::Align align);  // "text-align:...;"
 
 // The page's own strings: the preferred languages, the seed written in the address, their count.
 std::string PreferredLanguages();

@@ -19,18 +19,18 @@ int vb_crypto_seed();
 void vb_keep(const char* text);
 void vb_pixels(const char* id, const std::uint8_t* rgba, int width, int height);
 void vb_copy_canvas(const char* from, const char* to);
-int vb_text_width(const char* font, const char* text);
 void vb_fill(const char* id, double scale, int left, int top, int width, int height, const char* colour);
-void vb_opaque_text(const char* id, double scale, int x, int y, int width, const char* font, const char* text,
-                    const char* colour, const char* background);
+// Text at (x, y) whose cell (width by height, the baseline at ascent) is first filled with background.
+void vb_opaque_text(const char* id, double scale, int x, int y, int width, int height, int ascent,
+                    const char* font, const char* text, const char* colour, const char* background);
 void vb_announce(const char* text, int fresh);
 void vb_inert(int on);
 void vb_box_words(const char* yes, const char* no, const char* ok);
 // Opens a message box and returns: kind 0 asks Yes or No, kind 1 informs; the answer comes back
 // through vb_answer.
 void vb_box(int kind, const char* text, const char* caption);
-// Calls vb_start once the page's fonts are in.
-void vb_start_when_fonts_ready();
+// Calls vb_start once the face font, which the style sheet carries within it, is ready to draw with.
+void vb_start_when_face_ready();
 void vb_listen();
 #ifdef VALIMBO_PAGE_TESTS
 void vb_test_hooks();  // page_test.js, in the page built for the tests alone

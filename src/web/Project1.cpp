@@ -19,7 +19,7 @@ namespace {
 
 using valimbo::web::TForm1;
 
-// The one run of the page: built once, when the fonts are in, alive as long as the page.
+// The one run of the page: built once, when the face font is ready, alive as long as the page.
 struct Run {
     valimbo::table::Texts texts;
     valimbo::DealRandom random;
@@ -35,7 +35,7 @@ void Stepped() {
     valimbo::web::KeepInStorage(valimbo::web::KeptGame(run->random.DealSeed(), run->form.Saved()));
 }
 
-// What main found out for the run, which starts once the fonts are in: the first deal's seed, and the
+// What main found out for the run, which starts once the face font is ready: the first deal's seed, and the
 // kept game to take up ("" for none).
 struct StartWith {
     valimbo::table::Language language;
@@ -58,6 +58,9 @@ std::optional<StartWith> Starting(valimbo::table::Language language) {
         valimbo::web::SetText("seed-error-text", asked.complaint);
         valimbo::web::SetText("seed-error-new", words[valimbo::table::Text::NewGameButton]);
         valimbo::web::SetHidden("seed-error", false);
+        // No board: the stage, which the page laid out for its picture of one, lies over nothing.
+        valimbo::web::RemoveElement("preview");
+        valimbo::web::SetAttribute("stage", "style", "");
         return std::nullopt;
     }
     const std::optional<valimbo::web::KeptReading> kept =
@@ -70,7 +73,9 @@ std::optional<StartWith> Starting(valimbo::table::Language language) {
 
 extern "C" {
 
-// Once the fonts are in, so that the first painted numbers measure right: the window and its first deal.
+// Once the face font is ready to draw the numbers with: the window and its first deal, which take the
+// place of the page's own picture of a fresh board in the same boxes (in the one task, so that no
+// frame shows both or neither).
 EMSCRIPTEN_KEEPALIVE void vb_start() {
     if (!start || run) return;
     static Run page(start->language, start->seed);
@@ -82,6 +87,7 @@ EMSCRIPTEN_KEEPALIVE void vb_start() {
     page.form.FormCreate();
     // A kept game that is none (damaged, or no game this program plays) leaves the fresh deal.
     if (!start->kept.empty()) page.form.Resume(start->kept);
+    valimbo::web::RemoveElement("preview");
     Stepped();
 }
 
@@ -169,6 +175,6 @@ int main() {
                  WithoutKeyMark(texts[Text::OkButton]).c_str());
     start = Starting(language);
     if (!start) return 0;
-    vb_start_when_fonts_ready();
+    vb_start_when_face_ready();
     return 0;
 }

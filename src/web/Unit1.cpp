@@ -48,11 +48,6 @@ std::string IdOf(play::Control control) {
     return table::Buttons[static_cast<std::size_t>(control.index)].name;
 }
 
-std::string LabelCss(const table::LabelLook& look) {
-    return LookCss(look.font, look.text) + "background:" + ColourCss(look.background) + ";" +
-           AlignCss(look.align);
-}
-
 // The picture's shape, centred in the case's box (which a phone layout makes larger, for a thumb).
 void ShapePicture(const std::string& id, bool lying) {
     const table::Size shape = lying ? table::LyingCase : table::StandingCase;
@@ -176,13 +171,7 @@ void TForm1::Arrange(table::Layout layout) {
         box.top -= list.top;
         AddStyle(Numbered(table::BoardEntryNamePrefix, k), BoxCss(box));
     }
-    // The prompt sizes itself to its text, and takes at least the table's box: the browser's advances
-    // of the same font come out a pixel or two narrower than the desktop's.
-    const table::Box prompt = table::PromptBoxIn(layout);
-    AddStyle(table::PromptName, "left:" + std::to_string(prompt.left) +
-                                    "px;top:" + std::to_string(prompt.top) +
-                                    "px;min-width:" + std::to_string(prompt.width) +
-                                    "px;height:" + std::to_string(prompt.height) + "px;");
+    AddStyle(table::PromptName, PromptBoxCss(table::PromptBoxIn(layout)));
     for (std::size_t n = 0; n < table::Buttons.size(); ++n)
         AddStyle(table::Buttons[n].name, BoxCss(table::ButtonBox(layout, static_cast<int>(n))));
     const std::string question = "height:" + std::to_string(table::QuestionButtonHeight(layout)) + "px;";
@@ -301,7 +290,7 @@ void TForm1::PaintFace(int slot, const std::vector<int>& shown) {
 }
 
 int TForm1::FaceWidth(int number) const {
-    return vb_text_width(FontCss(table::FaceFont).c_str(), std::to_string(number).c_str());
+    return FaceTextWidth(number);
 }
 
 void TForm1::CopyToPlayer(int slot) {

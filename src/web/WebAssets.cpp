@@ -1,18 +1,23 @@
 // Build-time tool of the page, run under node: writes the characters each of the page's fonts must
 // hold (every text of the table in every language), the app icons drawn from the case art (one of
-// them maskable), and what the page's own files take from the table (page.json: NAME's value for
-// "@NAME@" in them): the colours, the words that the page shows before the game has loaded or when it
-// stops, and (under LANGUAGES) what the page and its manifest say in each language.
+// them maskable), the page's own picture of a fresh board (preview.html, with the case art at 1, 2
+// and 3 device pixels per logical pixel), and what the page's own files take from the table
+// (page.json: NAME's value for "@NAME@" in them): the colours, the boards' sizes, the face font's
+// metrics, the words that the page shows before the game has loaded or when it stops, and (under
+// LANGUAGES) what the page and its manifest say in each language.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
+#include "Css.h"
 #include "art/CaseArt.h"
 #include "core/Prizes.h"
 #include "table/Geometry.h"
+#include "table/Layouts.h"
 #include "table/Look.h"
 #include "table/Texts.h"
 
@@ -58,6 +63,28 @@ std::string Icon(int side, Purpose purpose) {
             at[1] = static_cast<char>(pixel.g);
             at[2] = static_cast<char>(pixel.b);
             at[3] = static_cast<char>(255);
+        }
+    }
+    return rgba;
+}
+
+// The case art at a scale, with the blank white face of a case before the deal paints its number, as
+// RGBA (see-through around it).
+std::string CaseImage(valimbo::art::CaseKind kind, int scale) {
+    const valimbo::art::Picture art = valimbo::art::DrawCase(kind, scale);
+    const valimbo::table::Box& face = valimbo::table::FaceSquare;
+    std::string rgba;
+    rgba.reserve(static_cast<std::size_t>(art.Width() * art.Height() * 4));
+    for (int y = 0; y < art.Height(); ++y) {
+        for (int x = 0; x < art.Width(); ++x) {
+            const bool onFace = x >= face.left * scale && x < (face.left + face.width) * scale &&
+                                y >= face.top * scale && y < (face.top + face.height) * scale;
+            const valimbo::art::Rgb pixel = art.At(x, y);
+            const valimbo::table::Colour colour =
+                onFace ? valimbo::table::FaceBackground : valimbo::table::Colour{pixel.r, pixel.g, pixel.b};
+            const bool shown = onFace || pixel != valimbo::art::kKey;
+            rgba += {static_cast<char>(colour.red), static_cast<char>(colour.green),
+                     static_cast<char>(colour.blue), static_cast<char>(shown ? 255 : 0)};
         }
     }
     return rgba;
@@ -109,6 +136,107 @@ std::string LanguageFacts() {
     return facts + "}";
 }
 
+// Text in an element's content.
+std::string Html(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '&')
+            escaped += "&amp;";
+        else if (c == '<')
+            escaped += "&lt;";
+        else if (c == '>')
+            escaped += "&gt;";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+// A text in both languages, each shown where the page speaks it; once where they agree.
+std::string BothLanguages(const std::string& russian, const std::string& english) {
+    if (russian == english) return Html(russian);
+    return "<span lang=\"ru\">" + Html(russian) + "</span><span lang=\"en\">" + Html(english) + "</span>";
+}
+
+std::string BothLanguages(Text text) {
+    return BothLanguages(Texts(Language::Russian)[text], Texts(Language::English)[text]);
+}
+
+constexpr std::pair<valimbo::table::Layout, const char*> Layouts[] = {
+    {valimbo::table::Layout::Design, "design"},
+    {valimbo::table::Layout::Upright, "upright"},
+    {valimbo::table::Layout::Sideways, "sideways"},
+};
+
+std::string Element(const std::string& of, const std::string& kind, const std::string& style,
+                    const std::string& content = "") {
+    return "<div data-of=\"" + of + "\"" + (kind.empty() ? "" : " class=\"" + kind + "\"") + " style=\"" +
+           style + "\">" + content + "</div>\n";
+}
+
+// The page's own picture of a fresh deal's board in every layout (the stage's data-layout shows one),
+// shown from the page's first paint until the game's board takes its place in the same boxes: the 22
+// closed cases, their faces still blank (a deal's faces are the game's draw), the prize board with
+// every prize, the prompt and the three buttons. Each control names the one it stands for (data-of).
+std::string Preview() {
+    using namespace valimbo::table;
+    using valimbo::web::BoxCss;
+    std::string html = "<div id=\"preview\" aria-hidden=\"true\">\n";
+    for (const auto& [layout, name] : Layouts) {
+        const Size board = BoardSize(layout);
+        html += "<div data-for=\"" + std::string(name) + "\" style=\"width:" + std::to_string(board.width) +
+                "px;height:" + std::to_string(board.height) +
+                "px;background:" + valimbo::web::ColourCss(Cream) +
+                ";font:" + valimbo::web::FontCss(WindowFont) + "\">\n";
+        for (int slot = 1; slot <= valimbo::CaseCount; ++slot)
+            html += Element(CaseNamePrefix + std::to_string(slot), LiesFlat(slot) ? "lying" : "standing",
+                            BoxCss(CaseBox(layout, slot)));
+        for (int k = 1; k <= valimbo::CaseCount; ++k)
+            html += Element(BoardEntryNamePrefix + std::to_string(k), "",
+                            BoxCss(BoardEntryBox(layout, k)) + valimbo::web::LabelCss(BoardEntryLook),
+                            BothLanguages(valimbo::PrizeWords(k, Texts(Language::Russian)),
+                                          valimbo::PrizeWords(k, Texts(Language::English))));
+        html += Element(PromptName, "",
+                        valimbo::web::PromptBoxCss(PromptBoxIn(layout)) + valimbo::web::LabelCss(PromptLook),
+                        BothLanguages(Text::PickPrompt));
+        for (std::size_t n = 0; n < Buttons.size(); ++n)
+            html += Element(Buttons[n].name, "button", BoxCss(ButtonBox(layout, static_cast<int>(n))),
+                            BothLanguages(Buttons[n].caption));
+        html += "</div>\n";
+    }
+    return html + "</div>";
+}
+
+// The boards' sizes by layout, for the page's choice of one before the game runs:
+// {"design": [width, height], ...}.
+std::string BoardSizes() {
+    std::string sizes = "{";
+    for (const auto& [layout, name] : Layouts) {
+        const valimbo::table::Size board = valimbo::table::BoardSize(layout);
+        sizes += std::string(sizes.size() > 1 ? ", " : "") + Json(name) + ": [" +
+                 std::to_string(board.width) + ", " + std::to_string(board.height) + "]";
+    }
+    return sizes + "}";
+}
+
+// The case art's logical size by kind, and the face font's metrics, which make_site checks against
+// the font it cuts.
+std::string CaseSizes() {
+    const valimbo::table::Size lying = valimbo::table::LyingCase;
+    const valimbo::table::Size standing = valimbo::table::StandingCase;
+    return "{\"lying\": [" + std::to_string(lying.width) + ", " + std::to_string(lying.height) +
+           "], \"standing\": [" + std::to_string(standing.width) + ", " + std::to_string(standing.height) +
+           "]}";
+}
+
+std::string FaceMetrics() {
+    const valimbo::table::FontMetrics& face = valimbo::table::FaceFontMetrics;
+    return "{\"unitsPerEm\": " + std::to_string(face.unitsPerEm) +
+           ", \"digitAdvance\": " + std::to_string(face.digitAdvance) +
+           ", \"ascent\": " + std::to_string(face.ascent) + ", \"descent\": " + std::to_string(face.descent) +
+           "}";
+}
+
 std::string PageFacts() {
     return "{\"BEVEL_HIGHLIGHT\": " + Json(Css(valimbo::table::BevelHighlight)) +
            ", \"CREAM\": " + Json(Css(valimbo::table::Cream)) +
@@ -116,7 +244,9 @@ std::string PageFacts() {
            ", \"CAPTION\": " + Json(Texts(Language::Russian)[Text::Caption]) +
            ", \"BEVEL_SHADOW\": " + Json(Css(valimbo::table::BevelShadow)) +
            ", \"BOARD_GREY_MORE_CONTRAST\": " + Json(Css(valimbo::table::BoardGreyMoreContrast)) +
-           ", \"PAGE_WORDS\": " + Json(PageWords()) + ", \"LANGUAGES\": " + LanguageFacts() + "}\n";
+           ", \"PAGE_WORDS\": " + Json(PageWords()) + ", \"BOARD_SIZES\": " + Json(BoardSizes()) +
+           ", \"CASE_SIZES\": " + CaseSizes() + ", \"FACE_METRICS\": " + FaceMetrics() +
+           ", \"LANGUAGES\": " + LanguageFacts() + "}\n";
 }
 
 }  // namespace
@@ -140,7 +270,15 @@ int main(int argc, char** argv) {
                    Write(out + "/face.txt", "0123456789") && Write(out + "/page.json", PageFacts());
     for (const int side : {192, 512})
         written = written && Write(out + "/icon-" + std::to_string(side) + ".rgba", Icon(side, Purpose::Any));
-    written = written && Write(out + "/icon-maskable-512.rgba", Icon(512, Purpose::Maskable));
+    written = written && Write(out + "/icon-maskable-512.rgba", Icon(512, Purpose::Maskable)) &&
+              Write(out + "/preview.html", Preview());
+    for (const int scale : {1, 2, 3}) {
+        written = written &&
+                  Write(out + "/case-lying-" + std::to_string(scale) + ".rgba",
+                        CaseImage(valimbo::art::CaseKind::kHorizontal, scale)) &&
+                  Write(out + "/case-standing-" + std::to_string(scale) + ".rgba",
+                        CaseImage(valimbo::art::CaseKind::kVertical, scale));
+    }
     if (!written) {
         std::fprintf(stderr, "web_assets: cannot write into %s\n", out.c_str());
         return 1;

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Assembles the page's folder: its page, style sheet and boot script with what they take from the table
-put in, a manifest in each language, the fonts cut to the characters the page shows, the icons as PNG, and the service worker with the
-list of every file and a version made from their contents."""
+put in (the page its picture of a fresh board, the style sheet the face font within it), a manifest in
+each language, the fonts cut to the characters the page shows, the icons and the case art as PNG, and
+the service worker with the list of every file and a version made from their contents."""
 import argparse
+import base64
 import gzip
 import hashlib
 import html
@@ -14,12 +16,14 @@ import struct
 import sys
 import zlib
 
-from fontTools import subset
+from fontTools import subset, ttLib
 
 LIBERATION = pathlib.Path('/usr/share/fonts/truetype/liberation2')
 DEJAVU = pathlib.Path('/usr/share/fonts/truetype/dejavu')
+# The face numbers' font, which the style sheet carries within it so that the numbers wait for no
+# download; the table places them by its metrics (FACE_METRICS), checked here.
+FACE = LIBERATION / 'LiberationSans-Bold.ttf'
 FONTS = [  # (output, source, characters file)
-    ('face.woff2', LIBERATION / 'LiberationSans-Bold.ttf', 'face.txt'),
     ('mono.woff2', LIBERATION / 'LiberationMono-Regular.ttf', 'mono.txt'),
     ('mono-bold.woff2', LIBERATION / 'LiberationMono-Bold.ttf', 'mono.txt'),
     ('sans.woff2', DEJAVU / 'DejaVuSans.ttf', 'sans.txt'),
@@ -41,21 +45,38 @@ def cut_font(source, characters, output):
     subset.save_font(font, str(output), options)
 
 
-def from_table(source, facts, quote=lambda text: text):
+def check_face_metrics(metrics):
+    """The table's metrics of the face font are the font's own: every digit's advance, its ascent and
+    descent in its units per em."""
+    font = ttLib.TTFont(str(FACE))
+    cmap = font.getBestCmap()
+    found = {'unitsPerEm': font['head'].unitsPerEm, 'ascent': font['hhea'].ascent, 'descent': -font['hhea'].descent}
+    advances = {font['hmtx'][cmap[ord(digit)]][0] for digit in '0123456789'}
+    found['digitAdvance'] = advances.pop() if len(advances) == 1 else sorted(advances)
+    if found != metrics:
+        sys.exit(f'make_site: the table gives the face font {metrics}, but {FACE} has {found}')
+
+
+def from_table(source, facts, quote=lambda text: text, raw=None):
     """The file's text with each @NAME@ replaced by the table's fact of that name (web_assets' page.json),
-    quoted as the file's kind asks."""
+    quoted as the file's kind asks, or as it is where raw gives it (markup)."""
     def fact(match):
+        if raw and match.group(1) in raw:
+            return raw[match.group(1)]
         if not isinstance(facts.get(match.group(1)), str):
             sys.exit(f'make_site: {source} asks for @{match.group(1)}@, which the table does not give')
         return quote(facts[match.group(1)])
     return re.sub(r'@([A-Z_]+)@', fact, source.read_text(encoding='utf-8'))
 
 
-def png(rgba, side):
+def png(rgba, width, height):
+    if len(rgba) != width * height * 4:
+        sys.exit(f'make_site: {len(rgba)} bytes of RGBA are no picture of {width} x {height}')
+
     def chunk(kind, data):
         return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
-    rows = b''.join(b'\0' + rgba[y * side * 4:(y + 1) * side * 4] for y in range(side))
-    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', side, side, 8, 6, 0, 0, 0)) +
+    rows = b''.join(b'\0' + rgba[y * width * 4:(y + 1) * width * 4] for y in range(height))
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)) +
             chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
 
 
@@ -74,13 +95,27 @@ def main():
     # The page before its script runs, and its manifest's first link, speak the game's own language (the
     # first one); the script then names the page's language and links the manifest in it.
     languages = facts['LANGUAGES']
-    own = facts | next(iter(languages.values()))
+    check_face_metrics(facts['FACE_METRICS'])
+    for source in (FACE,) + tuple(source for _, source, _ in FONTS):
+        if not source.exists():
+            sys.exit(f'make_site: {source} is missing (Debian packages fonts-liberation2, fonts-dejavu-core)')
+    face = args.assets / 'face.woff2'
+    cut_font(FACE, (args.assets / 'face.txt').read_text(encoding='utf-8'), face)
+    own = facts | next(iter(languages.values())) | {
+        'FACE_FONT': 'data:font/woff2;base64,' + base64.b64encode(face.read_bytes()).decode('ascii'),
+        'LYING_SIZE': '{}px {}px'.format(*facts['CASE_SIZES']['lying']),
+        'STANDING_SIZE': '{}px {}px'.format(*facts['CASE_SIZES']['standing'])}
+    # The page's markup, and what its script takes as it is.
+    markup = {'PREVIEW': (args.assets / 'preview.html').read_text(encoding='utf-8'),
+              'PAGE_WORDS': facts['PAGE_WORDS'], 'BOARD_SIZES': facts['BOARD_SIZES']}
+    if any('</' in facts[name] for name in ('PAGE_WORDS', 'BOARD_SIZES')):
+        sys.exit("make_site: the page's script would end inside the table's words")
     for name in args.files:
         made = pathlib.Path(name.name.removesuffix('.in'))  # a template gives the file of its name
         if made.suffix in ('.css', '.js'):
             (site / made).write_text(from_table(name, own), encoding='utf-8')
         elif made.suffix == '.html':
-            (site / made).write_text(from_table(name, own, html.escape), encoding='utf-8')
+            (site / made).write_text(from_table(name, own, html.escape, markup), encoding='utf-8')
         elif made.suffix == '.webmanifest':
             for language in languages.values():
                 (site / f'{made.stem}.{language["LANG"]}{made.suffix}').write_text(
@@ -89,11 +124,14 @@ def main():
         else:
             shutil.copyfile(name, site / name.name)
     for output, source, characters in FONTS:
-        if not source.exists():
-            sys.exit(f'make_site: {source} is missing (Debian packages fonts-liberation2, fonts-dejavu-core)')
         cut_font(source, (args.assets / characters).read_text(encoding='utf-8'), site / 'fonts' / output)
     for name, side in (('icon-192', 192), ('icon-512', 512), ('icon-maskable-512', 512)):
-        (site / f'{name}.png').write_bytes(png((args.assets / f'{name}.rgba').read_bytes(), side))
+        (site / f'{name}.png').write_bytes(png((args.assets / f'{name}.rgba').read_bytes(), side, side))
+    for kind, (width, height) in facts['CASE_SIZES'].items():
+        for scale in (1, 2, 3):
+            name = f'case-{kind}-{scale}'
+            (site / f'{name}.png').write_bytes(
+                png((args.assets / f'{name}.rgba').read_bytes(), width * scale, height * scale))
 
     # A browser may take a style sheet it parsed for an earlier page of the same address without asking
     # for it again (Firefox does), past the service worker: the sheet's address names its contents.

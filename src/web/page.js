@@ -106,12 +106,6 @@ mergeInto(LibraryManager.library, {
     target.height = source.height;
     target.getContext('2d').drawImage(source, 0, 0);
   },
-  // Width of text in a font, in whole logical pixels as a font's advance is counted.
-  vb_text_width: function(font, text) {
-    var context = document.createElement('canvas').getContext('2d');
-    context.font = UTF8ToString(font);
-    return Math.round(context.measureText(UTF8ToString(text)).width);
-  },
   vb_fill__deps: ['$VB'],
   vb_fill: function(id, scale, left, top, width, height, colour) {
     var context = VB.byId(id).getContext('2d');
@@ -119,17 +113,15 @@ mergeInto(LibraryManager.library, {
     context.fillStyle = UTF8ToString(colour);
     context.fillRect(left, top, width, height);
   },
-  // Text whose cell (its advance by the font's ascent and descent) is first filled with background.
+  // Text whose cell, placed by the table's metrics of the font, is first filled with background.
   vb_opaque_text__deps: ['$VB'],
-  vb_opaque_text: function(id, scale, x, y, width, font, text, colour, background) {
+  vb_opaque_text: function(id, scale, x, y, width, height, ascent, font, text, colour, background) {
     var context = VB.byId(id).getContext('2d');
     context.setTransform(scale, 0, 0, scale, 0, 0);
     context.font = UTF8ToString(font);
     context.textBaseline = 'alphabetic';
-    var metrics = context.measureText(UTF8ToString(text));
-    var ascent = Math.round(metrics.fontBoundingBoxAscent), descent = Math.round(metrics.fontBoundingBoxDescent);
     context.fillStyle = UTF8ToString(background);
-    context.fillRect(x, y, width, ascent + descent);
+    context.fillRect(x, y, width, height);
     context.fillStyle = UTF8ToString(colour);
     context.fillText(UTF8ToString(text), x, y + ascent);
   },
@@ -203,8 +195,6 @@ mergeInto(LibraryManager.library, {
     ok.onclick = function() { finish(0); };
   },
 
-  // Starts the game (vb_start) once the page's fonts are in, so that the first painted numbers
-  // measure right.
   vb_address_seed: function(seed) {
     var address = new URL(location.href);
     if (address.searchParams.get('seed') === String(seed >>> 0)) return;
@@ -212,11 +202,11 @@ mergeInto(LibraryManager.library, {
     history.replaceState(history.state, '', address);
   },
 
-  vb_start_when_fonts_ready: function() {
-    document.fonts.ready.then(function() {
-      return Promise.all(['bold 11px VbFace', '11px VbMono', 'bold 13px VbMono', '11px VbSans',
-                          'bold 11px VbSans'].map(function(font) { return document.fonts.load(font, '0'); }));
-    }).then(function() { _vb_start(); }, function() { _vb_start(); });
+  // Starts the game (vb_start) once the face font is ready to draw the numbers with. The style sheet
+  // carries it within itself, so that this waits for no download; the other fonts are the page's text,
+  // which the browser draws anew as each comes in.
+  vb_start_when_face_ready: function() {
+    document.fonts.load('bold 11px VbFace', '0').then(function() { _vb_start(); }, function() { _vb_start(); });
   },
 
   // The page's events, handed to C++ by the control they reach (its data-c code).

@@ -11,22 +11,10 @@ if ('serviceWorker' in navigator && location.protocol !== 'file:') {
 // The module's settings, which valimbo.js, run after this file, takes up.
 var Module = (function() {
   var words = @PAGE_WORDS@;
-  // English where the browser asks for English before Russian, Russian otherwise, as the game chooses.
-  var language = 'ru';
-  var tags = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
-  for (var i = 0; i < tags.length; ++i) {
-    var code = String(tags[i] || '').split(/[-_.@]/)[0].toLowerCase();
-    if (code == 'en' || code == 'ru') {
-      language = code;
-      break;
-    }
-  }
+  // The page's script has chosen the language (index.html) and placed the picture of a fresh board.
+  var language = document.documentElement.lang == 'en' ? 'en' : 'ru';
   var texts = words[language];
-  // The page was served in the game's own language: it now names the chosen one, says what it is and
-  // links the manifest in it.
-  document.documentElement.lang = language;
-  document.querySelector('meta[name="description"]').content = texts.description;
-  document.querySelector('link[rel="manifest"]').href = 'manifest.' + language + '.webmanifest';
+  var stage = document.getElementById('stage'), preview = document.getElementById('preview');
   var running = false, stopped = false;
   var loading = document.getElementById('loading');
   loading.lang = language;
@@ -38,7 +26,8 @@ var Module = (function() {
     if (stopped) return;
     stopped = true;
     loading.hidden = true;
-    document.getElementById('stage').setAttribute('inert', '');
+    preview.hidden = true;
+    stage.setAttribute('inert', '');
     var fault = document.getElementById('fault');
     fault.lang = language;
     document.getElementById('fault-text').textContent = running ? texts.stopped : texts.loadFailed;
@@ -48,7 +37,14 @@ var Module = (function() {
     fault.hidden = false;
     again.focus();
   };
-  document.querySelector('script[src="valimbo.js"]').addEventListener('error', stop);
+  // The module runs once the page's own picture of the board is painted (its files are on their way
+  // since the page's head preloads them): running, it would hold that first frame back. A hidden page
+  // paints no frames: there it runs at once.
+  var module = document.createElement('script');
+  module.src = 'valimbo.js';
+  module.addEventListener('error', stop);
+  var run = function() { document.head.appendChild(module); };
+  if (document.hidden) run(); else requestAnimationFrame(function() { setTimeout(run); });
   addEventListener('error', stop);
   addEventListener('unhandledrejection', stop);
   return {

@@ -1,10 +1,11 @@
 // The static server of the tests: the built site from 127.0.0.1 on a port the system picks, as a
 // static host serves it: the types a browser needs (wasm must come as application/wasm to be
-// compiled while it loads), gzip where the browser takes it, and validators, so that a file asked
-// again unchanged costs no body. It keeps what it sent, so that a benchmark can count what a visit
+// compiled while it loads), gzip where the browser takes it, each file compressed once as a host
+// keeps its compressed copy, and validators, so that a file asked again unchanged costs no body. It keeps what it sent, so that a benchmark can count what a visit
 // loaded, and it can stop answering, which is the network being off for the page. A test can hold
 // the answers for one path, as a slow network does, and then give them or refuse them.
 import { readFile, stat } from 'node:fs/promises';
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { extname, join, normalize, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -38,6 +39,15 @@ export async function serve(folder, extra = {}, { cacheControl = 'no-cache' } = 
   const sent = [];
   const held = new Map();  // path -> the status to answer with (0: the file), or the promise of it
   const watched = new Map();  // path -> what waits for the next request of it
+  const zipped = new Map();  // file -> { digest, body }: its gzipped body, for the contents it had
+  const gzipped = (file, body) => {
+    const digest = createHash('sha256').update(body).digest('hex');
+    const kept = zipped.get(file);
+    if (kept?.digest === digest) return kept.body;
+    const fresh = gzipSync(body, { level: 9 });
+    zipped.set(file, { digest, body: fresh });
+    return fresh;
+  };
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     for (const done of watched.get(path) ?? []) done();
@@ -73,7 +83,7 @@ export async function serve(folder, extra = {}, { cacheControl = 'no-cache' } = 
     let body = await readFile(file);
     headers['content-type'] = types[extname(file)] ?? 'application/octet-stream';
     if (compressed.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
-      body = gzipSync(body, { level: 9 });
+      body = gzipped(file, body);
       headers['content-encoding'] = 'gzip';
       headers.vary = 'accept-encoding';
     }
