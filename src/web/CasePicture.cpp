@@ -29,11 +29,19 @@ std::vector<std::uint8_t> Rgba(const art::Picture& picture) {
 
 }  // namespace
 
+CanvasArt RenderCase(art::CaseKind kind, double scale) {
+    scale = std::max(1.0, scale);
+    const art::Picture picture = art::DrawCase(kind, scale);
+    return {kind, scale, picture.Width(), picture.Height(), Rgba(picture)};
+}
+
 void CasePicture::Draw(double scale, const std::vector<int>& numbers) {
-    scale_ = std::max(1.0, scale);
-    const art::Picture picture = art::DrawCase(kind_, scale_);
-    const std::vector<std::uint8_t> rgba = Rgba(picture);
-    vb_pixels(canvas_.c_str(), rgba.data(), picture.Width(), picture.Height());
+    Draw(RenderCase(kind_, scale), numbers);
+}
+
+void CasePicture::Draw(const CanvasArt& art, const std::vector<int>& numbers) {
+    scale_ = art.scale;
+    vb_pixels(canvas_.c_str(), art.rgba.data(), art.width, art.height);
     for (const int number : numbers) PaintNumber(number);
 }
 

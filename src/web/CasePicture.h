@@ -2,6 +2,7 @@
 // it. Which numbers a face shows is the presenter's to say; a new scale draws the picture again with them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,26 @@
 
 namespace valimbo::web {
 
+// The art of one kind of case at one scale, as a canvas takes it: drawn once for every case it shows.
+struct CanvasArt {
+    art::CaseKind kind;
+    double scale;  // at least 1
+    int width;
+    int height;
+    std::vector<std::uint8_t> rgba;  // width * height pixels, the key colour see-through
+};
+
+CanvasArt RenderCase(art::CaseKind kind, double scale);
+
 class CasePicture {
 public:
     CasePicture(std::string canvas, art::CaseKind kind) : canvas_(std::move(canvas)), kind_(kind) {}
 
     // Draws the art at scale (device pixels per logical pixel) and paints the numbers on it, oldest first.
     void Draw(double scale, const std::vector<int>& numbers = {});
+    // The same with the art already rendered, of this picture's kind.
+    void Draw(const CanvasArt& art, const std::vector<int>& numbers = {});
+    art::CaseKind Kind() const { return kind_; }
     // A white square, then the number in its opaque white cell centred on the face; nothing else of
     // an earlier number is erased.
     void PaintNumber(int number) const;

@@ -193,8 +193,13 @@ void TForm1::Rescale(double ratio) {
     const double scale = choice.scale * (ratio > 0 ? ratio : 1);
     if (scale == scale_) return;
     scale_ = scale;
-    for (std::size_t picture = 0; picture < pictures_.size(); ++picture)
-        pictures_[picture].Draw(scale_, presenter_.FacesShown(static_cast<int>(picture)));
+    // Every case of a kind shows the same art: it is drawn once for all of them.
+    const CanvasArt lying = RenderCase(art::CaseKind::kHorizontal, scale_);
+    const CanvasArt standing = RenderCase(art::CaseKind::kVertical, scale_);
+    for (std::size_t picture = 0; picture < pictures_.size(); ++picture) {
+        const bool flat = pictures_[picture].Kind() == art::CaseKind::kHorizontal;
+        pictures_[picture].Draw(flat ? lying : standing, presenter_.FacesShown(static_cast<int>(picture)));
+    }
     if (about_) about_->Rescale(scale_);
 }
 
