@@ -18,7 +18,10 @@ const seed = Number(process.env.VALIMBO_SEED ?? 20261225);
 const events = Number(process.env.VALIMBO_EVENTS ?? 500);
 const words = golden.russian;
 
-// A small generator of our own (mulberry32), so that a seed replays the same run in every browser.
+// A small generator of our own (mulberry32), since Math.random takes no seed: a seed replays the same
+// run in a browser. Two browsers play the same run until they part where the browsers do: a Tab into a
+// page whose focus went out to the browser goes on from the control it left in Firefox, from the page's
+// first control in Chromium.
 function generator(state) {
   let t = state >>> 0;
   const next = () => {
