@@ -1,8 +1,8 @@
 #!/usr/bin/python3
-"""Assembles the page's folder: its page, with its style sheet, boot script and fonts (cut to the characters
-the page shows) within it and what they take from the table put in (the page its picture of a fresh
-board), a manifest in each language, the icons and the case art as PNG, and the
-service worker with the list of every file and a version made from their contents."""
+"""Assembles the page's folder: its page, with its style sheet, boot script and fonts (cut to the
+characters the page shows) within it and what they take from the table put in (the page its picture of
+a fresh board), a manifest in each language, the icons and the case art as PNG, and the service worker
+with the list of every file and a version made from their contents."""
 import argparse
 import base64
 import gzip
@@ -91,9 +91,9 @@ def main():
     parser.add_argument('--assets', required=True, type=pathlib.Path, help="web_assets' output")
     parser.add_argument('--sw', required=True, type=pathlib.Path, help='the service worker template')
     parser.add_argument('files', nargs='*', type=pathlib.Path,
-                        help="files copied into the site as they are, but the table's facts put into .css, .js, "
-                             ".html and .webmanifest (X.webmanifest.in gives X.LANG.webmanifest for each language); "
-                             "the page takes valimbo.css and boot.js within it")
+                        help="files copied into the site as they are, but the table's facts put into .html and "
+                             ".webmanifest (X.webmanifest.in gives X.LANG.webmanifest for each language), and "
+                             "valimbo.css and boot.js, with the table's facts, into the page")
     args = parser.parse_args()
     site = args.site
     site.mkdir(parents=True, exist_ok=True)
@@ -112,11 +112,12 @@ def main():
     own = facts | next(iter(languages.values())) | {
         'LYING_SIZE': '{}px {}px'.format(*facts['CASE_SIZES']['lying']),
         'STANDING_SIZE': '{}px {}px'.format(*facts['CASE_SIZES']['standing'])}
-    # What the page takes within it, made first: its style sheet and its boot script, with no render-
-    # blocking request of the page's first frame left (the page itself follows the build, so they do).
+    # The page's markup, and what its scripts take as it is. The style sheet and the boot script are
+    # within the page, made first: its first frame waits for no request, and they follow the build as
+    # the page does.
     within = {'valimbo.css': ('STYLE', '</style'), 'boot.js': ('BOOT', '</script')}
     markup = fonts | {'PREVIEW': (args.assets / 'preview.html').read_text(encoding='utf-8'),
-              'PAGE_WORDS': facts['PAGE_WORDS'], 'BOARD_SIZES': facts['BOARD_SIZES']}
+                      'PAGE_WORDS': facts['PAGE_WORDS'], 'BOARD_SIZES': facts['BOARD_SIZES']}
     if any('</' in facts[name] for name in ('PAGE_WORDS', 'BOARD_SIZES')):
         sys.exit("make_site: the page's script would end inside the table's words")
     for name in args.files:
@@ -131,9 +132,7 @@ def main():
         made = pathlib.Path(name.name.removesuffix('.in'))  # a template gives the file of its name
         if name.name in within:
             continue
-        if made.suffix in ('.css', '.js'):
-            (site / made).write_text(from_table(name, own), encoding='utf-8')
-        elif made.suffix == '.html':
+        if made.suffix == '.html':
             (site / made).write_text(from_table(name, own, html.escape, markup), encoding='utf-8')
         elif made.suffix == '.webmanifest':
             for language in languages.values():
