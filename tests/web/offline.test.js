@@ -48,7 +48,7 @@ test('a new build served as an ordinary host does arrives by the second visit, n
   assert.match(worker, /const VERSION = '[^']+'/, 'the worker names its version');
   await writeFile(join(next, 'sw.js'), worker.replace(/const VERSION = '([^']+)'/, "const VERSION = '$1-next'"));
   const page0 = await readFile(join(next, 'index.html'), 'utf8');
-  assert.doesNotMatch(page0, /<link rel="stylesheet"/, 'the page links a style sheet of its own');
+  assert.doesNotMatch(page0, /<link rel="stylesheet"/, 'the page links a style sheet, which this test does not mark');
   assert.equal(page0.match(/<\/style>/g)?.length, 1, 'the page carries its style');
   await writeFile(join(next, 'index.html'), page0.replace('<head>', '<head><meta name="build" content="next">')
     .replace('</style>', ':root { --build: next; }\n</style>')
