@@ -21,6 +21,8 @@ from fontTools import subset, ttLib
 
 LIBERATION = pathlib.Path('/usr/share/fonts/truetype/liberation2')
 DEJAVU = pathlib.Path('/usr/share/fonts/truetype/dejavu')
+# The module's files, which its linker puts into the site's folder.
+MODULE = ['valimbo.js', 'valimbo.wasm']
 # The page's fonts, which it carries within it so that no text waits for a download: the face numbers'
 # (which the table places by its metrics, FACE_METRICS, checked here) and the texts'.
 FACE = LIBERATION / 'LiberationSans-Bold.ttf'
@@ -97,6 +99,11 @@ def main():
     args = parser.parse_args()
     site = args.site
     site.mkdir(parents=True, exist_ok=True)
+    written = []
+
+    def write(name, contents):
+        (site / name).write_bytes(contents.encode('utf-8') if isinstance(contents, str) else contents)
+        written.append(name)
     facts = json.loads((args.assets / 'page.json').read_text(encoding='utf-8'))
     # The page before its script runs, and its manifest's first link, speak the game's own language (the
     # first one); the script then names the page's language and links the manifest in it.
@@ -133,23 +140,32 @@ def main():
         if name.name in within:
             continue
         if made.suffix == '.html':
-            (site / made).write_text(from_table(name, own, html.escape, markup), encoding='utf-8')
+            write(made.name, from_table(name, own, html.escape, markup))
         elif made.suffix == '.webmanifest':
             for language in languages.values():
-                (site / f'{made.stem}.{language["LANG"]}{made.suffix}').write_text(
-                    from_table(name, facts | language, lambda text: json.dumps(text, ensure_ascii=False)[1:-1]),
-                    encoding='utf-8')
+                write(f'{made.stem}.{language["LANG"]}{made.suffix}',
+                      from_table(name, facts | language, lambda text: json.dumps(text, ensure_ascii=False)[1:-1]))
         else:
-            shutil.copyfile(name, site / name.name)
+            write(name.name, name.read_bytes())
     for name, side in (('icon-192', 192), ('icon-512', 512), ('icon-maskable-512', 512)):
-        (site / f'{name}.png').write_bytes(png((args.assets / f'{name}.rgba').read_bytes(), side, side))
+        write(f'{name}.png', png((args.assets / f'{name}.rgba').read_bytes(), side, side))
     for kind, (width, height) in facts['CASE_SIZES'].items():
         for scale in (1, 2, 3):
             name = f'case-{kind}-{scale}'
-            (site / f'{name}.png').write_bytes(
-                png((args.assets / f'{name}.rgba').read_bytes(), width * scale, height * scale))
+            write(f'{name}.png', png((args.assets / f'{name}.rgba').read_bytes(), width * scale, height * scale))
 
-    files = sorted(p.relative_to(site).as_posix() for p in site.rglob('*') if p.is_file() and p.name != 'sw.js')
+    # What an earlier build left and this one no longer makes (a file since taken into the page, say)
+    # goes, so that the worker neither lists it nor serves it.
+    for path in site.iterdir():
+        if path.name not in written + MODULE + ['sw.js']:
+            if path.is_dir():
+                shutil.rmtree(path)
+            else:
+                path.unlink()
+    for name in MODULE:
+        if not (site / name).is_file():
+            sys.exit(f'make_site: the site has no {name}')
+    files = sorted(written + MODULE)
     version = hashlib.sha256()
     for name in files:
         version.update(name.encode() + b'\0' + (site / name).read_bytes())
