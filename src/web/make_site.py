@@ -1,13 +1,14 @@
 #!/usr/bin/python3
-"""Assembles the page's folder: its page, style sheet and boot script with what they take from the table
-put in (the page its picture of a fresh board, the style sheet the face font within it), a manifest in
-each language, the fonts cut to the characters the page shows, the icons and the case art as PNG, and
-the service worker with the list of every file and a version made from their contents."""
+"""Assembles the page's folder: its page, with its style sheet, boot script and fonts (cut to the
+characters the page shows) within it and what they take from the table put in (the page its picture of
+a fresh board), a manifest in each language, the icons and the case art as PNG, and the service worker
+with the list of every file and a version made from their contents."""
 import argparse
 import base64
 import gzip
 import hashlib
 import html
+import io
 import json
 import pathlib
 import re
@@ -20,18 +21,22 @@ from fontTools import subset, ttLib
 
 LIBERATION = pathlib.Path('/usr/share/fonts/truetype/liberation2')
 DEJAVU = pathlib.Path('/usr/share/fonts/truetype/dejavu')
-# The face numbers' font, which the style sheet carries within it so that the numbers wait for no
-# download; the table places them by its metrics (FACE_METRICS), checked here.
+# The module's files, which its linker puts into the site's folder.
+MODULE = ['valimbo.js', 'valimbo.wasm']
+# The page's fonts, which it carries within it so that no text waits for a download: the face numbers'
+# (which the table places by its metrics, FACE_METRICS, checked here) and the texts'.
 FACE = LIBERATION / 'LiberationSans-Bold.ttf'
-FONTS = [  # (output, source, characters file)
-    ('mono.woff2', LIBERATION / 'LiberationMono-Regular.ttf', 'mono.txt'),
-    ('mono-bold.woff2', LIBERATION / 'LiberationMono-Bold.ttf', 'mono.txt'),
-    ('sans.woff2', DEJAVU / 'DejaVuSans.ttf', 'sans.txt'),
-    ('sans-bold.woff2', DEJAVU / 'DejaVuSans-Bold.ttf', 'sans.txt'),
+FONTS = [  # (the page's name for it, source, characters file)
+    ('FACE_FONT', FACE, 'face.txt'),
+    ('MONO_FONT', LIBERATION / 'LiberationMono-Regular.ttf', 'mono.txt'),
+    ('MONO_BOLD_FONT', LIBERATION / 'LiberationMono-Bold.ttf', 'mono.txt'),
+    ('SANS_FONT', DEJAVU / 'DejaVuSans.ttf', 'sans.txt'),
+    ('SANS_BOLD_FONT', DEJAVU / 'DejaVuSans-Bold.ttf', 'sans.txt'),
 ]
 
 
-def cut_font(source, characters, output):
+def cut_font(source, characters):
+    """The font's WOFF2 with only these characters, in memory (both pages' folders are made at once)."""
     options = subset.Options()
     options.flavor = 'woff2'
     options.layout_features = ['kern']
@@ -42,7 +47,9 @@ def cut_font(source, characters, output):
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=characters)
     subsetter.subset(font)
-    subset.save_font(font, str(output), options)
+    output = io.BytesIO()
+    subset.save_font(font, output, options)
+    return output.getvalue()
 
 
 def check_face_metrics(metrics):
@@ -86,68 +93,86 @@ def main():
     parser.add_argument('--assets', required=True, type=pathlib.Path, help="web_assets' output")
     parser.add_argument('--sw', required=True, type=pathlib.Path, help='the service worker template')
     parser.add_argument('files', nargs='*', type=pathlib.Path,
-                        help="files copied into the site as they are, but the table's facts put into .css, .js, "
-                             ".html and .webmanifest (X.webmanifest.in gives X.LANG.webmanifest for each language)")
+                        help="files copied into the site as they are, but the table's facts put into .html and "
+                             ".webmanifest (X.webmanifest.in gives X.LANG.webmanifest for each language), and "
+                             "valimbo.css and boot.js, with the table's facts, into the page")
     args = parser.parse_args()
     site = args.site
-    (site / 'fonts').mkdir(parents=True, exist_ok=True)
+    site.mkdir(parents=True, exist_ok=True)
+    written = []
+
+    def write(name, contents):
+        (site / name).write_bytes(contents.encode('utf-8') if isinstance(contents, str) else contents)
+        written.append(name)
     facts = json.loads((args.assets / 'page.json').read_text(encoding='utf-8'))
     # The page before its script runs, and its manifest's first link, speak the game's own language (the
     # first one); the script then names the page's language and links the manifest in it.
     languages = facts['LANGUAGES']
     check_face_metrics(facts['FACE_METRICS'])
-    for source in (FACE,) + tuple(source for _, source, _ in FONTS):
+    for _, source, _ in FONTS:
         if not source.exists():
             sys.exit(f'make_site: {source} is missing (Debian packages fonts-liberation2, fonts-dejavu-core)')
-    face = args.assets / 'face.woff2'
-    cut_font(FACE, (args.assets / 'face.txt').read_text(encoding='utf-8'), face)
+    fonts = {}
+    for name, source, characters in FONTS:
+        cut = cut_font(source, (args.assets / characters).read_text(encoding='utf-8'))
+        fonts[name] = base64.b64encode(cut).decode('ascii')
     own = facts | next(iter(languages.values())) | {
-        'FACE_FONT': 'data:font/woff2;base64,' + base64.b64encode(face.read_bytes()).decode('ascii'),
         'LYING_SIZE': '{}px {}px'.format(*facts['CASE_SIZES']['lying']),
         'STANDING_SIZE': '{}px {}px'.format(*facts['CASE_SIZES']['standing'])}
-    # The page's markup, and what its script takes as it is.
-    markup = {'PREVIEW': (args.assets / 'preview.html').read_text(encoding='utf-8'),
-              'PAGE_WORDS': facts['PAGE_WORDS'], 'BOARD_SIZES': facts['BOARD_SIZES']}
+    # The page's markup, and what its scripts take as it is. The style sheet and the boot script are
+    # within the page, made first: its first frame waits for no request, and they follow the build as
+    # the page does.
+    within = {'valimbo.css': ('STYLE', '</style'), 'boot.js': ('BOOT', '</script')}
+    markup = fonts | {'PREVIEW': (args.assets / 'preview.html').read_text(encoding='utf-8'),
+                      'PAGE_WORDS': facts['PAGE_WORDS'], 'BOARD_SIZES': facts['BOARD_SIZES']}
     if any('</' in facts[name] for name in ('PAGE_WORDS', 'BOARD_SIZES')):
         sys.exit("make_site: the page's script would end inside the table's words")
     for name in args.files:
+        if name.name in within:
+            fact, end = within[name.name]
+            markup[fact] = from_table(name, own)
+            if end in markup[fact].lower():
+                sys.exit(f'make_site: {name.name} would end early within the page')
+    if set(fact for fact, _ in within.values()) - markup.keys():
+        sys.exit('make_site: the page takes valimbo.css and boot.js within it, and one is not given')
+    for name in args.files:
         made = pathlib.Path(name.name.removesuffix('.in'))  # a template gives the file of its name
-        if made.suffix in ('.css', '.js'):
-            (site / made).write_text(from_table(name, own), encoding='utf-8')
-        elif made.suffix == '.html':
-            (site / made).write_text(from_table(name, own, html.escape, markup), encoding='utf-8')
+        if name.name in within:
+            continue
+        if made.suffix == '.html':
+            write(made.name, from_table(name, own, html.escape, markup))
         elif made.suffix == '.webmanifest':
             for language in languages.values():
-                (site / f'{made.stem}.{language["LANG"]}{made.suffix}').write_text(
-                    from_table(name, facts | language, lambda text: json.dumps(text, ensure_ascii=False)[1:-1]),
-                    encoding='utf-8')
+                write(f'{made.stem}.{language["LANG"]}{made.suffix}',
+                      from_table(name, facts | language, lambda text: json.dumps(text, ensure_ascii=False)[1:-1]))
         else:
-            shutil.copyfile(name, site / name.name)
-    for output, source, characters in FONTS:
-        cut_font(source, (args.assets / characters).read_text(encoding='utf-8'), site / 'fonts' / output)
+            write(name.name, name.read_bytes())
     for name, side in (('icon-192', 192), ('icon-512', 512), ('icon-maskable-512', 512)):
-        (site / f'{name}.png').write_bytes(png((args.assets / f'{name}.rgba').read_bytes(), side, side))
+        write(f'{name}.png', png((args.assets / f'{name}.rgba').read_bytes(), side, side))
     for kind, (width, height) in facts['CASE_SIZES'].items():
         for scale in (1, 2, 3):
             name = f'case-{kind}-{scale}'
-            (site / f'{name}.png').write_bytes(
-                png((args.assets / f'{name}.rgba').read_bytes(), width * scale, height * scale))
+            write(f'{name}.png', png((args.assets / f'{name}.rgba').read_bytes(), width * scale, height * scale))
 
-    # A browser may take a style sheet it parsed for an earlier page of the same address without asking
-    # for it again (Firefox does), past the service worker: the sheet's address names its contents.
-    sheet = hashlib.sha256((site / 'valimbo.css').read_bytes()).hexdigest()[:16]
-    index = (site / 'index.html').read_text(encoding='utf-8')
-    if 'href="valimbo.css"' not in index:
-        sys.exit('make_site: index.html does not link valimbo.css')
-    (site / 'index.html').write_text(index.replace('href="valimbo.css"', f'href="valimbo.css?v={sheet}"'),
-                                     encoding='utf-8')
-
-    files = sorted(p.relative_to(site).as_posix() for p in site.rglob('*') if p.is_file() and p.name != 'sw.js')
+    # What an earlier build left and this one no longer makes (a file since taken into the page, say)
+    # goes, so that the worker neither lists it nor serves it.
+    for path in site.iterdir():
+        if path.name not in written + MODULE + ['sw.js']:
+            if path.is_dir():
+                shutil.rmtree(path)
+            else:
+                path.unlink()
+    for name in MODULE:
+        if not (site / name).is_file():
+            sys.exit(f'make_site: the site has no {name}')
+    files = sorted(written + MODULE)
     version = hashlib.sha256()
     for name in files:
         version.update(name.encode() + b'\0' + (site / name).read_bytes())
     worker = args.sw.read_text(encoding='utf-8')
-    worker = worker.replace('@VERSION@', version.hexdigest()[:16]).replace('@FILES@', json.dumps(['./'] + files))
+    if 'index.html' not in files:
+        sys.exit('make_site: the site has no index.html')
+    worker = worker.replace('@VERSION@', version.hexdigest()[:16]).replace('@FILES@', json.dumps(files))
     (site / 'sw.js').write_text(worker, encoding='utf-8')
     # The first visit loads every file (the service worker caches them all): its size as served gzipped.
     loaded = sum(len(gzip.compress((site / name).read_bytes(), 9)) for name in files + ['sw.js'])

@@ -202,9 +202,9 @@ mergeInto(LibraryManager.library, {
     history.replaceState(history.state, '', address);
   },
 
-  // Starts the game (vb_start) once the face font is ready to draw the numbers with. The style sheet
-  // carries it within itself, so that this waits for no download; the other fonts are the page's text,
-  // which the browser draws anew as each comes in.
+  // Starts the game (vb_start) once the face font is ready to draw the numbers with. The page carries
+  // it within itself, made before the first frame, so that this waits for nothing; the other fonts are
+  // the page's text, made with it.
   vb_start_when_face_ready: function() {
     document.fonts.load('bold 11px VbFace', '0').then(function() { _vb_start(); }, function() { _vb_start(); });
   },

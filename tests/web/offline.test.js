@@ -40,21 +40,19 @@ test('a reload with the network off still plays', async () => {
 });
 
 test('a new build served as an ordinary host does arrives by the second visit, never mixed', async () => {
-  // The same site with another version: the worker's version, and a mark in the page and its style.
+  // The same site with another version: the worker's version, and a mark in the page, its style and
+  // its boot script, which the page carries within it (a file the page takes gets a mark of its own).
   const next = await mkdtemp(join(tmpdir(), 'valimbo-next-build-'));
   await cp(siteRoot, next, { recursive: true });
   const worker = await readFile(join(next, 'sw.js'), 'utf8');
   assert.match(worker, /const VERSION = '[^']+'/, 'the worker names its version');
   await writeFile(join(next, 'sw.js'), worker.replace(/const VERSION = '([^']+)'/, "const VERSION = '$1-next'"));
-  // The page links its style sheet by an address that names the sheet's contents, as the build does.
   const page0 = await readFile(join(next, 'index.html'), 'utf8');
-  assert.match(page0, /href="valimbo\.css\?v=[^"]+"/, 'the page names its style sheet\'s version');
+  assert.doesNotMatch(page0, /<link rel="stylesheet"/, 'the page links a style sheet, which this test does not mark');
+  assert.equal(page0.match(/<\/style>/g)?.length, 1, 'the page carries its style');
   await writeFile(join(next, 'index.html'), page0.replace('<head>', '<head><meta name="build" content="next">')
-    .replace(/href="valimbo\.css\?v=([^"]+)"/, 'href="valimbo.css?v=$1-next"'));
-  const style = await readFile(join(next, 'valimbo.css'), 'utf8');
-  await writeFile(join(next, 'valimbo.css'), `${style}\n:root { --build: next; }\n`);
-  const boot = await readFile(join(next, 'boot.js'), 'utf8');
-  await writeFile(join(next, 'boot.js'), `${boot}\nwindow.valimboBuild = 'next';\n`);
+    .replace('</style>', ':root { --build: next; }\n</style>')
+    .replace(/<\/script>\n<\/body>/, "window.valimboBuild = 'next';\n</script>\n</body>"));
   // Every file may be kept by the browser's HTTP cache for ten minutes.
   const server = await serve(siteRoot, {}, { cacheControl: 'max-age=600' });
   const tab = await s.tab();

@@ -38,13 +38,15 @@ var Module = (function() {
     again.focus();
   };
   // The module runs once the page's own picture of the board is painted (its files are on their way
-  // since the page's head preloads them): running, it would hold that first frame back. A hidden page
-  // paints no frames: there it runs at once.
+  // since the page's head preloads them): from the next frame on, so that its start, which takes the
+  // main thread for several milliseconds, holds back neither that first frame nor what follows its
+  // paint (run right after the frame's own work, it did). A hidden page paints no frames: there it
+  // runs at once.
   var module = document.createElement('script');
   module.src = 'valimbo.js';
   module.addEventListener('error', stop);
   var run = function() { document.head.appendChild(module); };
-  if (document.hidden) run(); else requestAnimationFrame(function() { setTimeout(run); });
+  if (document.hidden) run(); else requestAnimationFrame(function() { requestAnimationFrame(run); });
   addEventListener('error', stop);
   addEventListener('unhandledrejection', stop);
   return {
