@@ -1,9 +1,10 @@
 // The static server of the tests: the built site from 127.0.0.1 on a port the system picks, as a
 // static host serves it: the types a browser needs (wasm must come as application/wasm to be
 // compiled while it loads), gzip where the browser takes it, each file compressed once as a host
-// keeps its compressed copy, and validators, so that a file asked again unchanged costs no body. It keeps what it sent, so that a benchmark can count what a visit
-// loaded, and it can stop answering, which is the network being off for the page. A test can hold
-// the answers for one path, as a slow network does, and then give them or refuse them.
+// keeps its compressed copy, and validators, so that a file asked again unchanged costs no body. It
+// keeps what it sent, so that a benchmark can count what a visit loaded, and it can stop answering,
+// which is the network being off for the page. A test can hold the answers for one path, as a slow
+// network does, and then give them or refuse them.
 import { readFile, stat } from 'node:fs/promises';
 import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
