@@ -5,19 +5,20 @@ its prize, each question's title and text as it opens (once), the exchange, the 
 deal's prompt. Writes the transcript,
 key by key; fails on the first step that the screen reader does not speak as the game's rules say.
 
-Usage: page_by_ear.py ORCA-LOG TRANSCRIPT. One game: every offer declined, the exchange taken, the
-winnings. The game's words come from the golden table; of Orca's own only the role of a button is
-relied on ("нажимаемая кнопка", as Orca 43 speaks it in Russian).
+Usage: page_by_ear.py ORCA-LOG TRANSCRIPT [LANGUAGE], the page played in ru (unless told) or en. One
+game: every offer declined, the exchange taken, the winnings. The game's words come from the golden
+table; of Orca's own only the role of a button and its word on leaving focus mode are relied on
+(by_ear.ORCA).
 """
 import re
 
-from by_ear import PRIZES, WAIT_SECONDS, WORDS, check, heard, press, said, wait, write_transcript
+from by_ear import ORCA, PRIZES, WAIT_SECONDS, WORDS, check, heard, press, said, wait, write_transcript
 
 START_SECONDS = 120  # the browser's first start on a fresh profile
 PRIZE = "(" + "|".join(re.escape(p) for p in sorted(PRIZES, key=len, reverse=True)) + ")"  # "1000", not "1"
-CASE = r"(?:^|\| )(\d+) нажимаемая кнопка"
-PLAYER_CASE = r"(?:^|\| )(\d+) %s нажимаемая кнопка" % re.escape(WORDS["player_case_description"])
-BROWSE_MODE = "Режим чтения"  # Orca 43's word on leaving its focus mode
+BUTTON = re.escape(ORCA["push_button"])
+CASE = r"(?:^|\| )(\d+) " + BUTTON
+PLAYER_CASE = r"(?:^|\| )(\d+) %s %s" % (re.escape(WORDS["player_case_description"]), BUTTON)
 
 
 def hear(what, begin, *signs, seconds=WAIT_SECONDS):
@@ -32,13 +33,13 @@ def key(name, *signs):
 
 
 def button(key):
-    return re.escape(WORDS[key].replace("&", "")) + " нажимаемая кнопка"
+    return re.escape(WORDS[key].replace("&", "")) + " " + BUTTON
 
 
 def asked(name, caption, text):
     """A press that opens a question: its title and its text are heard, each once, then a button."""
     begin = len(heard)
-    found = key(name, caption, text, r"\S+ нажимаемая кнопка")
+    found = key(name, caption, text, r"\S+ " + BUTTON)
     spoken = " | ".join(heard[begin:])
     times = len(re.findall(r"(?<!\w)(?:%s)(?!\w)" % caption, spoken))
     check(times == 1, "the title %r is heard %d times: %r" % (caption, times, spoken))
@@ -83,7 +84,7 @@ def arrows():
           "Home, Right, Right, Left heard %s, %s, %s, %s" % (first, second, third, back))
     check(ends == [player, player], "End and Down landed on the player's case as %r, not %s" % (ends, player))
     spoken = " | ".join(heard[begin:])
-    check(BROWSE_MODE not in spoken, "Orca left its focus mode among the arrows: %r" % spoken)
+    check(ORCA["browse_mode"] not in spoken, "Orca left its focus mode among the arrows: %r" % spoken)
 
 
 def opening(found, case=1, prize=2):

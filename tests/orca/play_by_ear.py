@@ -9,17 +9,19 @@ reader does not speak as the game's rules say.
 Usage: play_by_ear.py ORCA-LOG TRANSCRIPT. Game 1 declines every offer, takes the exchange and visits the
 prizes in play halfway; game 2 declines every offer and the exchange; the deal after it is dealt anew
 by Ctrl+N after one opening, and game 3 takes the bank's first offer. The game's words come from the
-golden table; Orca's own (the roles it names, "Список с N элементами") are as Orca 43 speaks them in
-Russian.
+golden table; Orca's own as Orca 43 speaks them in Russian, a button's and a dialog's role from
+by_ear.ORCA, the rest (a frame, an alert, "Список с N элементами") here.
 """
 import re
 
-from by_ear import GOLDEN, PRIZES, WORDS, check, press, said, wait, write_transcript
+from by_ear import GOLDEN, ORCA, PRIZES, WORDS, check, press, said, wait, write_transcript
 
 PRIZE = "(" + "|".join(re.escape(p) for p in PRIZES) + ")"
-CASE = r"(\d+) нажимаемая кнопка"
+BUTTON = re.escape(ORCA["push_button"])
+CASE = r"(\d+) " + BUTTON
 FRAME = re.escape(WORDS["about_title"]) + " рамка"  # the main window, named by the game's name
-ABOUT = re.escape(WORDS["about_window_name"] + " диалог " + GOLDEN["ABOUT_DESCRIPTION"])  # with what it shows
+# The About window, with what it shows.
+ABOUT = re.escape(" ".join((WORDS["about_window_name"], ORCA["dialog"], GOLDEN["ABOUT_DESCRIPTION"])))
 
 
 def in_order(said, signs):
@@ -46,7 +48,7 @@ def key(name, *signs):
 
 
 def button(key):
-    return re.escape(WORDS[key]) + " нажимаемая кнопка"
+    return re.escape(WORDS[key]) + " " + BUTTON
 
 
 def walk_prizes(first, count, in_play):
@@ -84,16 +86,16 @@ def play(focused, declining, exchanging=True):
     while True:
         if count in (3, 6, 9, 12, 15, 18):
             _, offer, _ = key("space", "тревога " + said("offer_caption"), said("offer_prefix") + "(.+)",
-                              r".+ нажимаемая кнопка")
+                              r".+ " + BUTTON)
             offers.append(offer.group(1))
             if not declining:
                 _, won, _ = key("Return", "тревога " + said("winnings_caption"), said("winnings_prefix") + "(.+)",
-                                r".+ нажимаемая кнопка")
+                                r".+ " + BUTTON)
                 check(won.group(1) == offer.group(1), "accepted %s, won %s" % (offer.group(1), won.group(1)))
                 break
             _, focus, opening = key("Escape", FRAME, CASE, said("spoken_opening", focused, PRIZE))
         elif count == 20:
-            key("space", "тревога " + said("exchange_caption"), said("exchange_question"), r".+ нажимаемая кнопка")
+            key("space", "тревога " + said("exchange_caption"), said("exchange_question"), r".+ " + BUTTON)
             if exchanging:
                 # The player's case now shows the clicked case's number; the clicked case opens with what
                 # the player's held, told by the number the player's case had.
@@ -105,7 +107,7 @@ def play(focused, declining, exchanging=True):
                                         said("spoken_opening", focused, PRIZE))
         elif count == 21:
             _, won, _ = key("space", "тревога " + said("winnings_caption"), said("winnings_prefix") + "(.+)",
-                            r".+ нажимаемая кнопка")
+                            r".+ " + BUTTON)
             check([won.group(1)] == in_play, "won %s with %r left in play" % (won.group(1), in_play))
             break
         else:
