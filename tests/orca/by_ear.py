@@ -21,10 +21,12 @@ LOG, TRANSCRIPT = sys.argv[1:3]
 LANGUAGE = sys.argv[3] if len(sys.argv) > 3 else "ru"
 WORDS = GOLDEN[{"ru": "RUSSIAN", "en": "ENGLISH"}[LANGUAGE]]
 # Orca's own words that the tests rely on, as Orca 43 speaks them in each language: the roles of a
-# button and of a dialog, and its word on leaving its focus mode for browse mode.
+# button and of a dialog, its echo of the Tab key, and its word on leaving its focus mode for browse mode.
 ORCA = {
-    "ru": {"push_button": "нажимаемая кнопка", "dialog": "диалог", "browse_mode": "Режим чтения"},
-    "en": {"push_button": "push button", "dialog": "dialog", "browse_mode": "Browse mode"},
+    "ru": {"push_button": "нажимаемая кнопка", "dialog": "диалог", "tab_key": "табуляция",
+           "browse_mode": "Режим чтения"},
+    "en": {"push_button": "push button", "dialog": "dialog", "tab_key": "tab",
+           "browse_mode": "Browse mode"},
 }[LANGUAGE]
 PRIZES = WORDS["prizes"][1:]  # in the prize board's order
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")

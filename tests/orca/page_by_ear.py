@@ -7,8 +7,8 @@ key by key; fails on the first step that the screen reader does not speak as the
 
 Usage: page_by_ear.py ORCA-LOG TRANSCRIPT [LANGUAGE], the page played in ru (unless told) or en. One
 game: every offer declined, the exchange taken, the winnings. The game's words come from the golden
-table; of Orca's own only the role of a button and its word on leaving focus mode are relied on
-(by_ear.ORCA).
+table; of Orca's own only the role of a button, its echo of Tab and its word on leaving focus mode are
+relied on (by_ear.ORCA).
 """
 import re
 
@@ -48,10 +48,12 @@ def asked(name, caption, text):
 
 hear("start", 0, button("new_game"), seconds=START_SECONDS)
 # The browser may give the keys to the document rather than to "New game", which the page focused while
-# the window was not yet active: Tab walks the buttons to the board either way.
+# the window was not yet active: Tab walks the buttons to the board either way. What each Tab reaches is
+# heard after Orca's echo of the key, as the page's reading on its load may still be heard after the press.
 focused = None
 for _ in range(5):
-    tabbed = key("Tab", r"(?:%s|%s|%s|%s)" % (button("new_game"), button("about"), button("exit"), CASE))
+    tabbed = key("Tab", r"(?:^|\| )%s(?= \|)" % re.escape(ORCA["tab_key"]),
+                 r"(?:%s|%s|%s|%s)" % (button("new_game"), button("about"), button("exit"), CASE))
     if tabbed.group(1):
         focused = tabbed.group(1)
         break
