@@ -7,8 +7,8 @@ key by key; fails on the first step that the screen reader does not speak as the
 
 Usage: page_by_ear.py ORCA-LOG TRANSCRIPT [LANGUAGE], the page played in ru (unless told) or en. One
 game: every offer declined, the exchange taken, the winnings. The game's words come from the golden
-table; of Orca's own only the role of a button, its echo of Tab and its word on leaving focus mode are
-relied on (by_ear.ORCA).
+table; of Orca's own only the roles of a button and of a dialog, its echo of Tab and its word on leaving
+focus mode are relied on (by_ear.ORCA).
 """
 import re
 
@@ -37,12 +37,16 @@ def button(key):
 
 
 def asked(name, caption, text):
-    """A press that opens a question: its title and its text are heard, each once, then a button."""
+    """A press that opens a question: its title, as a dialog's, and its text are heard, each once, then a
+    button."""
     begin = len(heard)
-    found = key(name, caption, text, r"\S+ " + BUTTON)
+    found = key(name, caption + " " + re.escape(ORCA["dialog"]), text, r"\S+ " + BUTTON)
     spoken = " | ".join(heard[begin:])
-    times = len(re.findall(r"(?<!\w)(?:%s)(?!\w)" % caption, spoken))
-    check(times == 1, "the title %r is heard %d times: %r" % (caption, times, spoken))
+    texts = len(re.findall("(?:%s)" % text, spoken))
+    check(texts == 1, "the text %r is heard %d times: %r" % (text, texts, spoken))
+    # The title counted outside the text, which may begin with the same word ("Swap", "Swap cases?").
+    titles = len(re.findall(r"(?<!\w)(?:%s)(?!\w)" % caption, re.sub(text, "", spoken)))
+    check(titles == 1, "the title %r is heard %d times: %r" % (caption, titles, spoken))
     return found
 
 
