@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The page played by keys alone in a browser (firefox or chromium) with the real screen reader (Orca,
-# speaking through speech-dispatcher and espeak-ng) in the Russian locale, followed by what it spoke
-# (see page_by_ear.py): the page served from 127.0.0.1, a fresh profile with accessibility on, a seeded
-# game.
-# Usage: page_orca_test.sh SITE BROWSER. With VALIMBO_TRANSCRIPT=FILE, keeps there what the screen
-# reader said, key by key.
+# speaking through speech-dispatcher and espeak-ng) in the locale of a language of the game's, followed
+# by what it spoke (see page_by_ear.py): the page served from 127.0.0.1, a fresh profile with
+# accessibility on and the browser asking for the page in that language, a seeded game.
+# Usage: page_orca_test.sh SITE BROWSER [LANGUAGE], the language ru (unless told) or en. With
+# VALIMBO_TRANSCRIPT=FILE, keeps there what the screen reader said, key by key.
 set -euo pipefail
 
 site=$1
 browser=$2
+language=${3:-ru}
 here=$(dirname "$0")
 # shellcheck source=../support/x_session.sh
 source "$here/../support/x_session.sh"
@@ -16,6 +17,12 @@ source "$here/../support/x_session.sh"
 source "$here/screen_reader_session.sh"
 
 [ -f "$site/index.html" ] || fail "no page built in $site"
+# The languages the browser asks for, the game's first.
+case $language in
+ru) accepted=ru-RU,ru ;;
+en) accepted=en-US,en ;;
+*) fail "no language named $language" ;;
+esac
 # Orca reads a page through as it loads, moving its caret and the browser's focus with it while the keys
 # begin: not here, where the keys begin as soon as the page is up.
 mkdir -p "$work/orca-prefs"
@@ -23,7 +30,7 @@ cat >"$work/orca-prefs/user-settings.conf" <<'SETTINGS'
 {"general": {"sayAllOnLoad": false}, "pronunciations": {}, "keybindings": {},
  "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}}}
 SETTINGS
-start_screen_reader_session
+start_screen_reader_session --language="$language"
 
 # The page from a port the system picks; the server says which once it listens.
 /usr/bin/python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$site" </dev/null >"$work/server.log" 2>&1 &
@@ -38,11 +45,11 @@ mkdir -p "$profile"
 case $browser in
 firefox)
     # A profile of the test's own: accessibility on whatever Firefox guesses of the desktop, the page
-    # in Russian, and none of a first run's pages or questions, nor a new tab loaded behind the page
-    # (its load takes the screen reader's focus).
-    cat >"$profile/user.js" <<'PREFS'
+    # in the test's language, and none of a first run's pages or questions, nor a new tab loaded behind
+    # the page (its load takes the screen reader's focus).
+    cat >"$profile/user.js" <<PREFS
 user_pref("accessibility.force_disabled", -1);
-user_pref("intl.accept_languages", "ru-RU, ru");
+user_pref("intl.accept_languages", "${accepted/,/, }");
 user_pref("browser.shell.checkDefaultBrowser", false);
 user_pref("browser.aboutwelcome.enabled", false);
 user_pref("browser.startup.homepage_override.mstone", "ignore");
@@ -60,23 +67,23 @@ PREFS
         </dev/null >"$work/browser.log" 2>&1 &
     ;;
 chromium)
-    # Its accessibility tree on the bus from the start, the page in Russian, no first run's questions
-    # nor an offer to translate the page (a bar that takes the screen reader's focus); as root only
-    # without the sandbox.
+    # Its accessibility tree on the bus from the start, the page in the test's language, no first run's
+    # questions nor an offer to translate the page (a bar that takes the screen reader's focus); as
+    # root only without the sandbox.
     mkdir -p "$profile/Default"
-    echo '{"translate": {"enabled": false}, "intl": {"accept_languages": "ru-RU,ru"}}' >"$profile/Default/Preferences"
+    echo "{\"translate\": {\"enabled\": false}, \"intl\": {\"accept_languages\": \"$accepted\"}}" >"$profile/Default/Preferences"
     sandbox=()
     [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
     chromium "${sandbox[@]}" --force-renderer-accessibility --user-data-dir="$profile" --no-first-run \
-        --no-default-browser-check --disable-gpu --lang=ru --accept-lang=ru-RU,ru --ozone-platform=x11 \
-        --password-store=basic "$address" </dev/null >"$work/browser.log" 2>&1 &
+        --no-default-browser-check --disable-gpu --lang="$language" --accept-lang="$accepted" \
+        --ozone-platform=x11 --password-store=basic "$address" </dev/null >"$work/browser.log" 2>&1 &
     ;;
 *) fail "no browser named $browser" ;;
 esac
 keep_with_session $!
 
-/usr/bin/python3 "$here/page_by_ear.py" "$orca_log" "$work/transcript.txt" ||
+/usr/bin/python3 "$here/page_by_ear.py" "$orca_log" "$work/transcript.txt" "$language" ||
     fail "the page by ear: $(cat "$work/transcript.txt")"
 cat "$work/transcript.txt"
 if [ -n "${VALIMBO_TRANSCRIPT:-}" ]; then cp "$work/transcript.txt" "$VALIMBO_TRANSCRIPT"; fi
-echo "PASS: a whole game of the page by keys in $browser, followed by what the screen reader said"
+echo "PASS: a whole game of the page by keys in $browser in $language, followed by what the screen reader said"

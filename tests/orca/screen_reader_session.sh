@@ -21,10 +21,19 @@ orca_ready() {
     return 1
 }
 
-# The Russian locale, made if the machine lacks it, for the message boxes' buttons and the voice.
-russian_locale() {
-    locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8' && return 0
-    localedef -i ru_RU -f UTF-8 ru_RU.UTF-8 || fail "cannot make the ru_RU.UTF-8 locale"
+# The desktop's locale for a language of the game's (ru or en), made if the machine lacks it, for the
+# message boxes' buttons, the screen reader's own words and its voice.
+session_locale() {
+    local name
+    case $1 in
+    ru) name=ru_RU ;;
+    en) name=en_US ;;
+    *) fail "no locale for the language $1" ;;
+    esac
+    locale -a 2>/dev/null | grep -qix "$name\.utf-\?8" ||
+        localedef -i "$name" -f UTF-8 "$name.UTF-8" || fail "cannot make the $name.UTF-8 locale"
+    export LANG=$name.UTF-8 LANGUAGE=$1
+    unset LC_ALL LC_MESSAGES
 }
 
 # private_desktop_settings: the desktop's settings, data and caches in the script's own directories,
@@ -34,15 +43,19 @@ private_desktop_settings() {
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 }
 
-# start_screen_reader_session [--process-name=NAME]: a desktop of the script's own in the Russian
-# locale (its settings private, an X server, a window manager, the accessibility bus) with the screen
-# reader speaking there, as start_screen_reader starts it. Orca's settings may be written to
-# $work/orca-prefs before.
-# shellcheck disable=SC2120 # the name is optional
+# start_screen_reader_session [--language=LANGUAGE] [--process-name=NAME]: a desktop of the script's
+# own in the locale of the language (ru unless told; see session_locale) (its settings private, an X
+# server, a window manager, the accessibility bus) with the screen reader speaking there, as
+# start_screen_reader starts it. Orca's settings may be written to $work/orca-prefs before.
+# shellcheck disable=SC2120 # both are optional
 start_screen_reader_session() {
-    russian_locale
-    export LANG=ru_RU.UTF-8 LANGUAGE=ru
-    unset LC_ALL LC_MESSAGES
+    local language=ru
+    case ${1:-} in --language=*)
+        language=${1#--language=}
+        shift
+        ;;
+    esac
+    session_locale "$language"
     private_desktop_settings
     start_x
     start_window_manager
