@@ -120,6 +120,22 @@ test('every screen plays: on the screen, nothing over another, a thumb\'s size o
   }
 });
 
+// A phone's layout viewport is not its window's: a page that asks for none is laid out 980 CSS pixels
+// wide on the phone's screen, as phones' browsers do (the game's page, which asks for the screen's
+// width, is held to it above). Only Chromium emulates a phone; Firefox's tabs are sized windows.
+test('every phone tab is a phone: a page with no viewport tag is laid out 980 px wide',
+  { skip: browserName === 'firefox' && 'Firefox has no mobile viewport' }, async () => {
+    for (const [what, size] of phones) {
+      const tab = await s.tab(size);
+      const { page } = tab;
+      await page.setContent('<!doctype html><title>no viewport tag</title><p>text</p>');
+      // 980, or a pixel more where the scale that fits it to the screen rounds.
+      const width = await page.evaluate(() => innerWidth);
+      assert.ok(Math.abs(width - 980) <= 1 && width > size.width, `${what}: a page with no viewport tag is ${width} wide`);
+      await noErrors(tab);
+    }
+  });
+
 test('turning the phone keeps the game and lays it out anew', async () => {
   const tab = await s.tab({ width: 360, height: 740, ratio: 3, mobile: true });
   const { page } = tab;

@@ -80,7 +80,7 @@ export async function openTab(browser, { width = 800, height = 700, ratio = 1, t
       page.keyboard[method] = (key, options) => send(key === 'Space' ? ' ' : key, options);
     }
   } else {
-    await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch || mobile, isMobile: mobile });
+    await page.setViewport(chromiumViewport({ width, height, ratio, touch, mobile }));
   }
   return { page, errors };
 }
@@ -90,8 +90,14 @@ export async function resizeTab(page, { width, height, ratio = 1, touch = false,
   if (browserName === 'firefox') {
     await page.mainFrame().browsingContext.setViewport({ viewport: { width, height }, devicePixelRatio: ratio });
   } else {
-    await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch || mobile, isMobile: mobile });
+    await page.setViewport(chromiumViewport({ width, height, ratio, touch, mobile }));
   }
+}
+
+// Chromium's viewport for a tab: a phone's (isMobile, touch) where mobile, else a window's.
+function chromiumViewport({ width, height, ratio, touch, mobile }) {
+  const screen = { width, height, deviceScaleFactor: ratio };
+  return mobile ? { ...screen, isMobile: true, hasTouch: true } : { ...screen, isMobile: false, hasTouch: touch };
 }
 
 // puppeteer-core's setViewport sends Firefox a screen orientation with the size, a command that
