@@ -32,7 +32,7 @@ std::vector<std::uint8_t> Rgba(const art::Picture& picture) {
 CanvasArt RenderCase(art::CaseKind kind, double scale) {
     scale = std::max(1.0, scale);
     const art::Picture picture = art::DrawCase(kind, scale);
-    return {kind, scale, picture.Width(), picture.Height(), Rgba(picture)};
+    return {scale, picture.Width(), picture.Height(), Rgba(picture)};
 }
 
 void CasePicture::Draw(double scale, const std::vector<int>& numbers) {

@@ -12,7 +12,6 @@ namespace valimbo::web {
 
 // The art of one kind of case at one scale, as a canvas takes it: drawn once for every case it shows.
 struct CanvasArt {
-    art::CaseKind kind;
     double scale;  // at least 1
     int width;
     int height;

@@ -2,8 +2,8 @@
 """Plays the page in a browser by keys alone, as a blind player does, and follows it by what the real
 screen reader spoke, read from its debug log: the pick, the arrows among the cases, each opening with
 its prize, each question's title and text as it opens (once), the exchange, the winnings and the fresh
-deal's prompt. Writes the transcript,
-key by key; fails on the first step that the screen reader does not speak as the game's rules say.
+deal's prompt. Writes the transcript, key by key; fails on the first step that the screen reader does
+not speak as the game's rules say.
 
 Usage: page_by_ear.py ORCA-LOG TRANSCRIPT [LANGUAGE], the page played in ru (unless told) or en. One
 game: every offer declined, the exchange taken, the winnings. The game's words come from the golden

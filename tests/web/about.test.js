@@ -44,6 +44,16 @@ const aboutNow = (page) => page.evaluate((boardWidth) => {
   };
 }, golden.board.width);
 
+// The window and its controls in the design's boxes (a control that sizes itself to its text at its
+// place).
+function assertDesignBoxes(about) {
+  assertBox(about.box, golden.about, 'Form2');
+  for (const [id, { box, fits }] of Object.entries(golden.aboutControls)) {
+    if (fits) assertBox(about.boxes[id]?.slice(0, 2), box.slice(0, 2), `${id}'s place`);
+    else assertBox(about.boxes[id], box, id);
+  }
+}
+
 // The design's boxes, on a screen of the board's own size and scaled on a larger one.
 for (const size of [golden.board, { width: 800, height: 700 }]) {
   test(`About at ${size.width} x ${size.height}: placed over the board, its boxes, links and close, twice one after the other`, async () => {
@@ -57,11 +67,7 @@ for (const size of [golden.board, { width: 800, height: 700 }]) {
       await page.waitForSelector('#Form2', { visible: true });
       const about = await aboutNow(page);
       assert.deepEqual([about.role, about.modal], ['dialog', 'true']);
-      assertBox(about.box, golden.about, 'Form2');
-      for (const [id, { box, fits }] of Object.entries(golden.aboutControls)) {
-        if (fits) assertBox(about.boxes[id]?.slice(0, 2), box.slice(0, 2), `${id}'s place`);
-        else assertBox(about.boxes[id], box, id);
-      }
+      assertDesignBoxes(about);
       assert.equal(about.close, '[X]');
       assert.deepEqual(about.web, { tag: 'A', href: golden.webUrl, target: '_blank', rel: about.web.rel });
       assert.ok(about.web.rel.includes('noopener'), 'the web link opens its tab without an opener');
@@ -271,11 +277,7 @@ test('the About window laid out anew as a phone turns and as the screen grows to
   await page.waitForFunction(() => document.getElementById('stage').dataset.layout === 'design', { polling: 'raf' });
   await settled(page);
   const about = await aboutNow(page);
-  assertBox(about.box, golden.about, 'Form2');
-  for (const [id, { box, fits }] of Object.entries(golden.aboutControls)) {
-    if (fits) assertBox(about.boxes[id]?.slice(0, 2), box.slice(0, 2), `${id}'s place`);
-    else assertBox(about.boxes[id], box, id);
-  }
+  assertDesignBoxes(about);
   await click(page, '#Form2 #Label2');
   await page.waitForFunction(() => !document.getElementById('Form2'));
   await noErrors(tab);

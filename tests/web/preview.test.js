@@ -16,15 +16,9 @@ const s = session();
 async function heldVisit(t, { size, languages, kept = null }) {
   const server = await serve(siteRoot);
   t.after(() => server.stop());
-  const tab = await s.tab(size);
+  const tab = await s.tab({ ...size, languages });
   const { page } = tab;
-  await page.evaluateOnNewDocument((list, record) => {
-    if (list) {
-      Object.defineProperty(navigator, 'languages', { get: () => list });
-      Object.defineProperty(navigator, 'language', { get: () => list[0] });
-    }
-    if (record) localStorage.setItem('valimbo-game', record);
-  }, languages, kept);
+  if (kept) await page.evaluateOnNewDocument((record) => localStorage.setItem('valimbo-game', record), kept);
   const asked = server.asked('/valimbo.wasm');
   const answer = server.hold('/valimbo.wasm');
   const going = page.goto(`${server.origin}/?seed=1&test=1`);
