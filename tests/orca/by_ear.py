@@ -29,6 +29,7 @@ ORCA = {
            "browse_mode": "Browse mode"},
 }[LANGUAGE]
 PRIZES = WORDS["prizes"][1:]  # in the prize board's order
+SEPARATOR = re.escape(GOLDEN["SPOKEN_SEPARATOR"])  # between two sentences said at once
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")
 
 heard = []  # what was spoken, in order, without the closing full stop

@@ -12,7 +12,7 @@ focus mode are relied on (by_ear.ORCA).
 """
 import re
 
-from by_ear import ORCA, PRIZES, WAIT_SECONDS, WORDS, check, heard, press, said, wait, write_transcript
+from by_ear import ORCA, PRIZES, SEPARATOR, WAIT_SECONDS, WORDS, check, heard, press, said, wait, write_transcript
 
 START_SECONDS = 120  # the browser's first start on a fresh profile
 PRIZE = "(" + "|".join(re.escape(p) for p in sorted(PRIZES, key=len, reverse=True)) + ")"  # "1000", not "1"
@@ -115,7 +115,7 @@ for count in range(22):
         # The player takes the last closed case; the one given away opens with what the player's held.
         (taken,) = closed
         # Both in one utterance.
-        swap = key("Return", said("spoken_exchange", r"(\d+)") + r"\. " + said("spoken_opening", r"(\d+)", PRIZE))
+        swap = key("Return", said("spoken_exchange", r"(\d+)") + SEPARATOR + said("spoken_opening", r"(\d+)", PRIZE))
         check(swap.group(1) == taken, "the exchange names %s, not the case taken, %s" % (swap.group(1), taken))
         # The case given away is told by the number the player's case had.
         check(swap.group(2) == player, "the exchange opens %s, not the player's %s" % (swap.group(2), player))

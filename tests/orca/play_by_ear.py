@@ -14,7 +14,7 @@ by_ear.ORCA, the rest (a frame, an alert, "Список с N элементам�
 """
 import re
 
-from by_ear import GOLDEN, ORCA, PRIZES, WORDS, check, press, said, wait, write_transcript
+from by_ear import GOLDEN, ORCA, PRIZES, SEPARATOR, WORDS, check, press, said, wait, write_transcript
 
 PRIZE = "(" + "|".join(re.escape(p) for p in PRIZES) + ")"
 BUTTON = re.escape(ORCA["push_button"])
@@ -99,11 +99,11 @@ def play(focused, declining, exchanging=True):
             if exchanging:
                 # The player's case now shows the clicked case's number; the clicked case opens with what
                 # the player's held, told by the number the player's case had.
-                _, focus, opening = key("Return", FRAME, CASE, said("spoken_exchange", focused) + r"\. " +
+                _, focus, opening = key("Return", FRAME, CASE, said("spoken_exchange", focused) + SEPARATOR +
                                         said("spoken_opening", mine, PRIZE))
                 mine = focused
             else:
-                _, focus, opening = key("Escape", FRAME, CASE, said("spoken_keep", mine) + r"\. " +
+                _, focus, opening = key("Escape", FRAME, CASE, said("spoken_keep", mine) + SEPARATOR +
                                         said("spoken_opening", focused, PRIZE))
         elif count == 21:
             _, won, _ = key("space", "тревога " + said("winnings_caption"), said("winnings_prefix") + "(.+)",
@@ -135,7 +135,7 @@ focused = play(focused, declining=True, exchanging=False)
 focus, _ = key("space", CASE, said("spoken_pick", focused))
 focused = focus.group(1)
 focus, _ = key("space", CASE, said("spoken_opening", focused, PRIZE))
-dealt = key("ctrl+n", said("pick_prompt") + r"\. (\d+)")[0]
+dealt = key("ctrl+n", said("pick_prompt") + SEPARATOR + r"(\d+)")[0]
 focused = play(dealt.group(1), declining=False)
 
 key("shift+Tab", button("exit"))

@@ -168,7 +168,7 @@ TEST_F(PresenterTest, AnnouncesEachStepOnceInItsOwnBatch) {
          // The player's case now shows case 21's face; the opened case holds the prize given away, told
          // by the number of the case that held it.
          // Both in one utterance, which a screen reader cannot cut in two.
-         {{Filled(w.spokenExchange, Face(21)) + ". " +
+         {{Filled(w.spokenExchange, Face(21)) + golden::SpokenSeparator +
            Filled(w.spokenOpening, Face(22), golden::Prize(22))}}},
         {"the exchange refused",
          toExchange,
@@ -176,7 +176,7 @@ TEST_F(PresenterTest, AnnouncesEachStepOnceInItsOwnBatch) {
              presenter.Press(Picture(20));
              Answer(false);
          },
-         {{Filled(w.spokenKeep, Face(22)) + ". " + opening(21)}}},
+         {{Filled(w.spokenKeep, Face(22)) + golden::SpokenSeparator + opening(21)}}},
         {"the winnings, then the new deal",
          [this] {
              Open({22});
@@ -274,9 +274,10 @@ TEST(PresenterExchange, TellsTheCasesByTheNumbersThePlayerSaw) {
         screen.open = Question::None;
         screen.heard.clear();
         presenter.Answer(yes);
-        const Batches told =
-            yes ? Batches{{Filled(w.spokenExchange, "6") + ". " + Filled(w.spokenOpening, "4", fourHolds)}}
-                : Batches{{Filled(w.spokenKeep, "4") + ". " + Filled(w.spokenOpening, "6", sixHolds)}};
+        const Batches told = yes ? Batches{{Filled(w.spokenExchange, "6") + golden::SpokenSeparator +
+                                            Filled(w.spokenOpening, "4", fourHolds)}}
+                                 : Batches{{Filled(w.spokenKeep, "4") + golden::SpokenSeparator +
+                                            Filled(w.spokenOpening, "6", sixHolds)}};
         EXPECT_EQ(screen.heard, told);
         presenter.Press(Picture(table::PlayerPicture));
         ASSERT_EQ(screen.open, Question::Winnings);

@@ -162,6 +162,8 @@ std::string WebUrl();            // where it leads
 std::string AboutDescription();  // what the About window says as it opens: title, version, author
 std::string MailLinkText();      // the mail link's caption: the address
 std::string MailUrl();           // where it leads, with the subject in quotes
+// Between two sentences said at once, in both languages.
+inline constexpr const char* SpokenSeparator = ". ";
 
 // The main window: its client area, its first place, and its controls' boxes.
 inline constexpr Box MainWindow{254, 97, 577, 576};

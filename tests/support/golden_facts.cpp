@@ -19,9 +19,13 @@ namespace {
 using namespace valimbo::golden;
 
 std::vector<std::pair<const char*, std::string>> IdentityTexts() {
-    return {{"caption", Caption()},  {"web_link_text", WebLinkText()},
-            {"web_url", WebUrl()},   {"mail_link_text", MailLinkText()},
-            {"mail_url", MailUrl()}, {"about_description", AboutDescription()}};
+    return {{"caption", Caption()},
+            {"web_link_text", WebLinkText()},
+            {"web_url", WebUrl()},
+            {"mail_link_text", MailLinkText()},
+            {"mail_url", MailUrl()},
+            {"about_description", AboutDescription()},
+            {"spoken_separator", SpokenSeparator}};
 }
 
 std::string Numbers(const Box& box) {
