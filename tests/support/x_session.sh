@@ -22,11 +22,32 @@ read -r game_place < <(awk '{print $1 "," $2 " " $3 " x " $4}' <<<"$golden_main_
 # The servers and daemons of the session, newest last; the watchdog reads them from the file too.
 session_pids=()
 
+# A process that has not ended (an ended child that is not yet waited for is a zombie, and still
+# answers kill -0).
+running() {
+    local state
+    state=$(sed -n 's/.*) \(.\).*/\1/p' "/proc/$1/stat" 2>/dev/null) && [ -n "$state" ] && [ "$state" != Z ]
+}
+any_running() {
+    local pid
+    for pid; do running "$pid" && return 0; done
+    return 1
+}
+
 # Takes everything down, newest first; with errexit on, a process already gone must not end it halfway.
+# What is still running five seconds after being asked to end is killed: a daemon waiting on another
+# that has gone (a screen reader on its speech server, a browser on its children) must not hold the
+# test until its time-out.
 cleanup() {
-    local pids=("$watchdog" "$player") i
+    local pids=() i tries
+    for i in "$watchdog" "$player"; do [ -z "$i" ] || pids+=("$i"); done
     for ((i = ${#session_pids[@]} - 1; i >= 0; --i)); do pids+=("${session_pids[i]}"); done
-    for i in "${pids[@]}"; do [ -z "$i" ] || kill "$i" 2>/dev/null || true; done
+    for i in "${pids[@]}"; do kill "$i" 2>/dev/null || true; done
+    for ((tries = 0; tries < 50; ++tries)); do
+        any_running "${pids[@]}" || break
+        sleep 0.1
+    done
+    for i in "${pids[@]}"; do ! running "$i" || kill -KILL "$i" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$work"
 }
