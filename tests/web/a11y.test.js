@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
-import { click, dialogShown, open, read } from './support/board.js';
-import { noErrors, session } from './support/fixture.js';
+import { click, dialogShown, open, read, tap } from './support/board.js';
+import { noErrors, playingPhones, session } from './support/fixture.js';
 import * as golden from './support/golden.js';
 
 const s = session();
@@ -34,30 +34,35 @@ async function violations(page) {
   }, designed);
 }
 
-test('axe-core finds no violation in any screen of a game', async () => {
-  const tab = await s.tab();
-  const { page } = tab;
-  const seen = {};
-  await open(page, s.origin, '?seed=9&test=1');
-  seen['the dealt board'] = await violations(page);
-  for (const slot of [1, 2, 3, 4]) await click(page, `Image${slot}`);
-  await click(page, 'Image5');
-  await dialogShown(page);
-  seen["the bank's question"] = await violations(page);
-  await click(page, 'MessageBoxYes');
-  await dialogShown(page);
-  seen['the winnings'] = await violations(page);
-  await click(page, 'MessageBoxOk');
-  await click(page, 'Button2');
-  await page.waitForSelector('#Form2', { visible: true });
-  seen['the About window'] = await violations(page);
-  await page.goto(`${s.origin}/?seed=x`, { waitUntil: 'load' });
-  await page.waitForSelector('#seed-error', { visible: true });
-  seen['a refused seed'] = await violations(page);
-  const expected = Object.fromEntries(Object.keys(seen).map((k) => [k, []]));
-  assert.deepEqual(seen, expected);
-  await noErrors(tab);
-});
+// A desktop's window by the mouse, and the phones' layouts by touch, the About window a phone's own there.
+const screens = [['a desktop', {}, click], ...playingPhones.map(([what, size]) => [what, size, tap])];
+
+for (const [screen, size, press] of screens) {
+  test(`axe-core finds no violation in any screen of a game on ${screen}`, async () => {
+    const tab = await s.tab(size);
+    const { page } = tab;
+    const seen = {};
+    await open(page, s.origin, '?seed=9&test=1');
+    seen['the dealt board'] = await violations(page);
+    for (const slot of [1, 2, 3, 4]) await press(page, `Image${slot}`);
+    await press(page, 'Image5');
+    await dialogShown(page);
+    seen["the bank's question"] = await violations(page);
+    await press(page, 'MessageBoxYes');
+    await dialogShown(page);
+    seen['the winnings'] = await violations(page);
+    await press(page, 'MessageBoxOk');
+    await press(page, 'Button2');
+    await page.waitForSelector('#Form2', { visible: true });
+    seen['the About window'] = await violations(page);
+    await page.goto(`${s.origin}/?seed=x`, { waitUntil: 'load' });
+    await page.waitForSelector('#seed-error', { visible: true });
+    seen['a refused seed'] = await violations(page);
+    const expected = Object.fromEntries(Object.keys(seen).map((k) => [k, []]));
+    assert.deepEqual(seen, expected);
+    await noErrors(tab);
+  });
+}
 
 test('the pick and each opening are announced', async () => {
   const tab = await s.tab();

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { dialogGone, dialogShown, key, open, openFresh, read, settled, shownSlots } from './support/board.js';
-import { noErrors, session } from './support/fixture.js';
+import { noErrors, playingPhones, session } from './support/fixture.js';
 import * as golden from './support/golden.js';
 
 const s = session();
@@ -81,45 +81,48 @@ test('Space acts once, on release, however long it is held', async () => {
   await noErrors(tab);
 });
 
-test('a whole game by keys alone', async () => {
-  const tab = await s.tab();
-  const { page } = tab;
-  await open(page, s.origin, `?seed=${seed}&test=1`);
-  await page.focus('#Button3');
-  await key(page, 'Tab');
-  let board = await read(page);
-  const pickFace = board.cases[0].name;
-  await key(page, 'Space');
-  board = await read(page);
-  assert.equal(board.player?.name, golden.playerCaseName(pickFace), 'Space picked the focused case');
-  for (let opened = 0; opened < 21; ++opened) {
-    const target = await focused(page);
-    assert.match(target, /^Image\d+$/, `the focus is on a case with ${opened} open`);
-    await key(page, 'Enter');
-    if (opened > 0 && opened % 3 === 0 || opened === 20) {
-      const asked = (await dialogShown(page)).dialog;
-      assert.ok(asked.focusInside, 'the focus is in the question');
-      // Escape declines the bank; Enter, the default, takes the exchange.
-      await key(page, opened === 20 ? 'Enter' : 'Escape');
-      board = await dialogGone(page);
-    } else {
-      board = await read(page);
+// On a desktop's window, and on a phone with a keyboard (its layout's boxes, the same keys).
+for (const [screen, size] of [['a desktop', {}], playingPhones[0]]) {
+  test(`a whole game by keys alone on ${screen}`, async () => {
+    const tab = await s.tab(size);
+    const { page } = tab;
+    await open(page, s.origin, `?seed=${seed}&test=1`);
+    await page.focus('#Button3');
+    await key(page, 'Tab');
+    let board = await read(page);
+    const pickFace = board.cases[0].name;
+    await key(page, 'Space');
+    board = await read(page);
+    assert.equal(board.player?.name, golden.playerCaseName(pickFace), 'Space picked the focused case');
+    for (let opened = 0; opened < 21; ++opened) {
+      const target = await focused(page);
+      assert.match(target, /^Image\d+$/, `the focus is on a case with ${opened} open`);
+      await key(page, 'Enter');
+      if (opened > 0 && opened % 3 === 0 || opened === 20) {
+        const asked = (await dialogShown(page)).dialog;
+        assert.ok(asked.focusInside, 'the focus is in the question');
+        // Escape declines the bank; Enter, the default, takes the exchange.
+        await key(page, opened === 20 ? 'Enter' : 'Escape');
+        board = await dialogGone(page);
+      } else {
+        board = await read(page);
+      }
+      assert.equal(board.state.OpenedCount, opened + 1, `the key opened ${target}, and the answer nothing more`);
+      assert.equal(board.cases[Number(target.slice(5)) - 1], null);
     }
-    assert.equal(board.state.OpenedCount, opened + 1, `the key opened ${target}, and the answer nothing more`);
-    assert.equal(board.cases[Number(target.slice(5)) - 1], null);
-  }
-  assert.equal(await focused(page), 'pl', 'the focus ends on the player\'s case');
-  const last = board.entries.find((e) => e !== null).text;
-  await key(page, 'Space');
-  const told = (await dialogShown(page)).dialog;
-  assert.equal(told.text, golden.russian.winningsPrefix + last);
-  await key(page, 'Enter');
-  board = await dialogGone(page);
-  assert.equal(shownSlots(board).length, 22, 'a fresh deal');
-  assert.equal(board.state.ChoosingCase, true);
-  assert.match(await focused(page), /^Image\d+$/, 'the focus stays on the board');
-  await noErrors(tab);
-});
+    assert.equal(await focused(page), 'pl', 'the focus ends on the player\'s case');
+    const last = board.entries.find((e) => e !== null).text;
+    await key(page, 'Space');
+    const told = (await dialogShown(page)).dialog;
+    assert.equal(told.text, golden.russian.winningsPrefix + last);
+    await key(page, 'Enter');
+    board = await dialogGone(page);
+    assert.equal(shownSlots(board).length, 22, 'a fresh deal');
+    assert.equal(board.state.ChoosingCase, true);
+    assert.match(await focused(page), /^Image\d+$/, 'the focus stays on the board');
+    await noErrors(tab);
+  });
+}
 
 // F2 deals anew as "New game" does, wherever the focus is, but not while a question is up.
 test('F2 deals anew, and does nothing while a question is up', async () => {

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { click, open } from './support/board.js';
-import { noErrors, session, siteRoot } from './support/fixture.js';
+import { noErrors, playingPhones, session, siteRoot } from './support/fixture.js';
 import * as golden from './support/golden.js';
 import { serve } from './support/server.js';
 
@@ -41,10 +41,12 @@ for (const file of ['valimbo.wasm', 'valimbo.js']) {
     { loading: null, fault: words.pageLoadFailed, again: words.pageReload, focus: 'fault-reload', board: false }]);
 }
 
-for (const [file, what, answered, then] of loads) {
-  test(`${file} ${what}: the loading line over the fresh board, then ${answered === 'give' ? 'the game' : 'the failure, and loading again plays'}`, async (t) => {
+// Each load on a desktop's window and on an upright phone.
+for (const [[file, what, answered, then], [screen, size]] of loads.flatMap((load) =>
+  [[load, ['a desktop', {}]], [load, playingPhones[0]]])) {
+  test(`${file} ${what} on ${screen}: the loading line over the fresh board, then ${answered === 'give' ? 'the game' : 'the failure, and loading again plays'}`, async (t) => {
     const server = await firstVisit(t);
-    const tab = await s.tab();
+    const tab = await s.tab(size);
     const { page } = tab;
     const asked = server.asked(`/${file}`);
     const answer = server.hold(`/${file}`);

@@ -6,38 +6,41 @@ import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { click, open, read } from './support/board.js';
-import { noErrors, session, siteRoot } from './support/fixture.js';
+import { click, open, read, tap } from './support/board.js';
+import { noErrors, playingPhones, session, siteRoot } from './support/fixture.js';
 import * as golden from './support/golden.js';
 import { serve } from './support/server.js';
 
 const s = session();
 
-test('a reload with the network off still plays', async () => {
-  // A server of this test's own, stopped in the middle: nothing answers on its port afterwards.
-  const server = await serve(siteRoot);
-  const tab = await s.tab();
-  const { page } = tab;
-  try {
-    await open(page, server.origin, '?seed=5&test=1');
-    // Every file is kept once the worker is active (it keeps them as it installs).
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await server.stop();
-    const refused = await fetch(`${server.origin}/`).then(() => false, () => true);
-    assert.ok(refused, 'the server still answers');
-    await page.reload({ waitUntil: 'load' });
-    await page.waitForFunction(() => document.getElementById('Image1')?.checkVisibility(), { polling: 'raf' });
-    const dealt = await read(page);
-    assert.equal(dealt.cases.filter(Boolean).length, 22, 'offline, the page deals');
-    await click(page, 'Image1');
-    await click(page, 'Image2');
-    const played = await read(page);
-    assert.deepEqual([played.state.ChoosingCase, played.state.OpenedCount], [false, 1], 'offline, the game plays');
-  } finally {
-    await server.stop();
-  }
-  await noErrors(tab);
-});
+// On a desktop's window by the mouse, and on an upright phone by touch.
+for (const [screen, size, press] of [['a desktop', {}, click], [...playingPhones[0].slice(0, 2), tap]]) {
+  test(`a reload with the network off still plays on ${screen}`, async () => {
+    // A server of this test's own, stopped in the middle: nothing answers on its port afterwards.
+    const server = await serve(siteRoot);
+    const tab = await s.tab(size);
+    const { page } = tab;
+    try {
+      await open(page, server.origin, '?seed=5&test=1');
+      // Every file is kept once the worker is active (it keeps them as it installs).
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await server.stop();
+      const refused = await fetch(`${server.origin}/`).then(() => false, () => true);
+      assert.ok(refused, 'the server still answers');
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(() => document.getElementById('Image1')?.checkVisibility(), { polling: 'raf' });
+      const dealt = await read(page);
+      assert.equal(dealt.cases.filter(Boolean).length, 22, 'offline, the page deals');
+      await press(page, 'Image1');
+      await press(page, 'Image2');
+      const played = await read(page);
+      assert.deepEqual([played.state.ChoosingCase, played.state.OpenedCount], [false, 1], 'offline, the game plays');
+    } finally {
+      await server.stop();
+    }
+    await noErrors(tab);
+  });
+}
 
 test('a new build served as an ordinary host does arrives by the second visit, never mixed', async () => {
   // The same site with another version: the worker's version, and a mark in the page, its style and

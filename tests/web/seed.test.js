@@ -4,9 +4,9 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { test } from 'node:test';
-import { click, open, read, settled } from './support/board.js';
+import { centre, click, open, read, settled } from './support/board.js';
 import { launch, openTab } from './support/browser.js';
-import { noErrors, session } from './support/fixture.js';
+import { noErrors, playingPhones, session } from './support/fixture.js';
 import * as golden from './support/golden.js';
 
 const s = session();
@@ -54,11 +54,11 @@ test('the address names each deal, and opened elsewhere deals the same games one
   assert.equal(await page.evaluate(() => history.length), history, 'a new entry in the history per deal');
   await noErrors(tab);
 
-  // The address copied into a fresh browser context deals the same faces and prizes.
+  // The address copied into a fresh browser, on a phone, deals the same faces and prizes.
   const [url, faces, prizes] = played[2];
   const elsewhere = await launch();
   try {
-    const other = await openTab(elsewhere.browser);
+    const other = await openTab(elsewhere.browser, playingPhones[0][1]);
     const address = new URL(url);
     const shared = await open(other.page, address.origin, address.search);
     assert.deepEqual([shared.faces, shared.state.CaseContents], [faces, prizes], 'the shared deal');
@@ -68,30 +68,35 @@ test('the address names each deal, and opened elsewhere deals the same games one
   }
 });
 
-test('a seed that is none is refused in the page\'s words with a way to a random game, and nothing is dealt', async () => {
-  const refusals = ['abc', '-1', '42x', '4294967296', ''];
-  const tab = await s.tab();
-  for (const seed of refusals) {
-    // The native core's complaint in the page's language (the tests' browsers ask for Russian).
-    const refused = spawnSync(process.env.VALIMBO_FIRST_DEAL, [seed], { encoding: 'utf8' });
-    assert.equal(refused.status, 2, `first_deal took "${seed}"`);
-    const complaint = refused.stderr.trim().replace(/^first_deal: /, '');
-    await tab.page.goto(`${s.origin}/?seed=${encodeURIComponent(seed)}&test=1`, { waitUntil: 'load' });
-    await tab.page.waitForSelector('#seed-error', { visible: true });
+// On a desktop's window, and on an upright phone, where the link is tapped.
+for (const [screen, size, follow] of [['a desktop', {}, 'click'], [...playingPhones[0].slice(0, 2), 'tap']]) {
+  test(`a seed that is none is refused on ${screen} in the page's words with a way to a random game, and nothing is dealt`, async () => {
+    const refusals = ['abc', '-1', '42x', '4294967296', ''];
+    const tab = await s.tab(size);
+    for (const seed of refusals) {
+      // The native core's complaint in the page's language (the tests' browsers ask for Russian).
+      const refused = spawnSync(process.env.VALIMBO_FIRST_DEAL, [seed], { encoding: 'utf8' });
+      assert.equal(refused.status, 2, `first_deal took "${seed}"`);
+      const complaint = refused.stderr.trim().replace(/^first_deal: /, '');
+      await tab.page.goto(`${s.origin}/?seed=${encodeURIComponent(seed)}&test=1`, { waitUntil: 'load' });
+      await tab.page.waitForSelector('#seed-error', { visible: true });
+      await settled(tab.page);
+      const [role, lang, words, link] = await tab.page.$eval('#seed-error', (e) => [e.getAttribute('role'), e.lang,
+        e.querySelector('#seed-error-text').textContent.trim(), e.querySelector('a')?.textContent.trim()]);
+      assert.deepEqual([role, lang, words, link], ['alert', 'ru', complaint, golden.russian.newGame], `seed "${seed}"`);
+      const board = await read(tab.page);
+      assert.ok(board.cases.every((c) => c === null) && board.player === null, `seed "${seed}" dealt a game`);
+    }
+    // The link leads to a game of a random seed, which the address then names.
+    const { x, y } = await centre(tab.page, '#seed-error-new');
+    await (follow === 'tap' ? tab.page.touchscreen.tap(x, y) : tab.page.mouse.click(x, y));
+    await tab.page.waitForFunction(() => document.getElementById('Image1')?.checkVisibility(), { polling: 'raf' });
     await settled(tab.page);
-    const [role, lang, words, link] = await tab.page.$eval('#seed-error', (e) => [e.getAttribute('role'), e.lang,
-      e.querySelector('#seed-error-text').textContent.trim(), e.querySelector('a')?.textContent.trim()]);
-    assert.deepEqual([role, lang, words, link], ['alert', 'ru', complaint, golden.russian.newGame], `seed "${seed}"`);
-    const board = await read(tab.page);
-    assert.ok(board.cases.every((c) => c === null) && board.player === null, `seed "${seed}" dealt a game`);
-  }
-  // The link leads to a game of a random seed, which the address then names.
-  await tab.page.click('#seed-error-new');
-  await tab.page.waitForFunction(() => document.getElementById('Image1')?.checkVisibility(), { polling: 'raf' });
-  await settled(tab.page);
-  const dealt = await read(tab.page);
-  assert.equal(dealt.cases.filter(Boolean).length, 22, 'the link deals a game');
-  assert.match(new URL(tab.page.url()).searchParams.get('seed') ?? '', /^\d+$/, 'the address names the deal');
-  // Refused seeds are the page's answer to its address, not errors of the page.
-  await noErrors(tab);
-});
+    const dealt = await read(tab.page);
+    assert.equal(dealt.cases.filter(Boolean).length, 22, 'the link deals a game');
+    assert.match(new URL(tab.page.url()).searchParams.get('seed') ?? '', /^\d+$/, 'the address names the deal');
+    // Refused seeds are the page's answer to its address, not errors of the page.
+    await noErrors(tab);
+  });
+}
+
