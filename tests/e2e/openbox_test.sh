@@ -65,6 +65,8 @@ answer_box() {
 
 # The frame's close button, at the right end of the title bar.
 click_close_button() { xdotool mousemove $((outer_left + outer_width - 11)) $((outer_top + 9)) click 1; }
+# The window that takes the keys now: a key such as Alt+F4 goes to it.
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 main_shown() { xdotool search --onlyvisible --name "$(title_pattern "$caption")" | grep -qx "$main"; }
 still_playing() {
     kill -0 "$player" 2>/dev/null || fail "the game ended after $1"
@@ -102,6 +104,9 @@ take_shot
 keep_shot openbox-question
 click_close_button
 wm_caught_up
+# The click on the main window's frame may make it active for a moment: the game hands the keys back
+# to the question, and only then does Alt+F4 go to it.
+wait_for "the bank question taking the keys again" active "$box"
 xdotool key alt+F4
 until_seen "the bank question answered by Alt+F4" window_gone "$bank"
 still_playing "closing during a bank question"
@@ -156,15 +161,15 @@ still_playing "the close button with the About window up"
 
 # Alt+F4 on the About window closes it as "[X]" does, and the game goes on.
 click_button 2
-window_named "$about_title" >/dev/null || fail "no About window the second time"
+about=$(window_named "$about_title") || fail "no About window the second time"
+wait_for "the About window taking the keys" active "$about"
 xdotool key alt+F4
 until_seen "the About window closed by Alt+F4" window_gone "$about_title"
 still_playing "Alt+F4 on the About window"
 until_seen "the board unchanged after the About window" dealt
 
 # Alt+F4 on the main window ends the program with status 0.
-main_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]; }
-wait_for "the main window active again" main_active
+wait_for "the main window active again" active "$main"
 xdotool key alt+F4
 ends_cleanly_after Alt+F4
 

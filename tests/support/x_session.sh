@@ -24,13 +24,13 @@ session_pids=()
 
 # A process that has not ended (an ended child that is not yet waited for is a zombie, and still
 # answers kill -0).
-running() {
+process_running() {
     local state
     state=$(sed -n 's/.*) \(.\).*/\1/p' "/proc/$1/stat" 2>/dev/null) && [ -n "$state" ] && [ "$state" != Z ]
 }
-any_running() {
+any_process_running() {
     local pid
-    for pid; do running "$pid" && return 0; done
+    for pid; do process_running "$pid" && return 0; done
     return 1
 }
 
@@ -44,10 +44,10 @@ cleanup() {
     for ((i = ${#session_pids[@]} - 1; i >= 0; --i)); do pids+=("${session_pids[i]}"); done
     for i in "${pids[@]}"; do kill "$i" 2>/dev/null || true; done
     for ((tries = 0; tries < 50; ++tries)); do
-        any_running "${pids[@]}" || break
+        any_process_running "${pids[@]}" || break
         sleep 0.1
     done
-    for i in "${pids[@]}"; do ! running "$i" || kill -KILL "$i" 2>/dev/null || true; done
+    for i in "${pids[@]}"; do ! process_running "$i" || kill -KILL "$i" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$work"
 }
