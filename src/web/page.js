@@ -4,6 +4,7 @@
 mergeInto(LibraryManager.library, {
   $VB: {
     byKeys: false,  // the player's last input was a key, not a pointer
+    storageOffWords: 0,  // the timer that puts the words in the line saying the game is not kept
     // An element by its id, or by a selector where ids repeat in two windows ("#Form2 #Label1").
     byId: function(id) {
       var text = UTF8ToString(id);
@@ -112,8 +113,12 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('visibilitychange', function() {
       if (!document.hidden) check();
     });
-    addEventListener('storage', check);
+    // A tab in the background catches up as it is shown again.
+    addEventListener('storage', function() {
+      if (!document.hidden) check();
+    });
   },
+  vb_storage_off__deps: ['$VB'],
   vb_storage_off: function(text, lang) {
     var line = document.getElementById('storage-off');
     if (!line) {
@@ -122,9 +127,13 @@ mergeInto(LibraryManager.library, {
       line.setAttribute('role', 'status');
       document.body.insertBefore(line, document.getElementById('stage'));
     }
+    var words = UTF8ToString(text);
+    clearTimeout(VB.storageOffWords);
     line.lang = UTF8ToString(lang);
-    line.textContent = UTF8ToString(text);
-    line.hidden = !line.textContent;
+    line.textContent = '';
+    line.hidden = !words;
+    // A live region is heard as its text changes, not with the text it is made with: that comes next.
+    if (words) VB.storageOffWords = setTimeout(function() { line.textContent = words; }, 0);
   },
   vb_reload: function() { location.reload(); },
   vb_crypto_seed: function() { return crypto.getRandomValues(new Uint32Array(1))[0] | 0; },
