@@ -84,6 +84,16 @@ constexpr Row Rows[] = {
     {Text::PageLoadFailed, "Игра не загрузилась: проверьте соединение",
      "The game did not load: check the connection"},
     {Text::PageReload, "Загрузить снова", "Reload"},
+    {Text::PageSeedRefused,
+     "В адресе нет такой игры: «%1» — не номер игры. Номер игры — целое число от 0 до 4294967295.",
+     "This address names no game: '%1' is not a game number. A game number is a whole number from 0 to "
+     "4294967295."},
+    {Text::PageSeedTwice, "В адресе указано больше одной игры.", "The address names more than one game."},
+    {Text::PageStorageOff,
+     "Браузер не сохраняет игру: его хранилище отключено или заполнено. Играть можно, но после перезагрузки "
+     "игра начнется заново.",
+     "The browser is not keeping the game: its storage is off or full. You can play on, but a reload starts "
+     "a new game."},
     {Text::PageDescription,
      "Игра в 22 чемодана с призами и звонки из банка: выбери свой чемодан, открывай остальные, соглашайся на "
      "предложение банка или играй до конца",

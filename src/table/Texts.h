@@ -84,6 +84,9 @@ enum class Text {
     PageLoading,
     PageLoadFailed,
     PageReload,
+    PageSeedRefused,  // %1 the seed as the address gives it
+    PageSeedTwice,
+    PageStorageOff,
     PageDescription,  // what the page's description and its manifest say of the game
 };
 inline constexpr std::size_t TextCount = static_cast<std::size_t>(Text::PageDescription) + 1;

@@ -44,12 +44,18 @@ void Focus(const std::string& id) {
 
 namespace {
 
-std::string Read(int what) {
-    const int length = vb_read(what, nullptr, 0);
+// A string from the page: read(buffer, size) copies at most size bytes and gives the whole length.
+template <typename Reading>
+std::string Copied(Reading read) {
+    const int length = read(nullptr, 0);
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    vb_read(what, text.data(), length + 1);
+    read(text.data(), length + 1);
     text.resize(static_cast<std::size_t>(length));
     return text;
+}
+
+std::string Read(int what) {
+    return Copied([what](char* buffer, int size) { return vb_read(what, buffer, size); });
 }
 
 }  // namespace
@@ -66,12 +72,20 @@ int SeedsInAddress() {
     return vb_read(2, nullptr, 0);
 }
 
-std::string KeptInStorage() {
+std::string PageFolder() {
     return Read(3);
 }
 
-void KeepInStorage(const std::string& kept) {
-    vb_keep(kept.c_str());
+std::string BrowserStorage::Read(const std::string& key) {
+    return Copied([&key](char* buffer, int size) { return vb_kept(key.c_str(), buffer, size); });
+}
+
+bool BrowserStorage::Write(const std::string& key, const std::string& text) {
+    return vb_keep(key.c_str(), text.c_str()) != 0;
+}
+
+void BrowserStorage::Drop(const std::string& key) {
+    vb_drop(key.c_str());
 }
 
 std::uint32_t CryptoSeed() {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Css.h"
+#include "Start.h"
 #include "table/Look.h"
 
 namespace valimbo::web {
@@ -54,9 +55,15 @@ void Focus(const std::string& id);
 std::string PreferredLanguages();
 std::string SeedInAddress();
 int SeedsInAddress();
-// The game kept in the browser's storage (Start.h), "" where none is.
-std::string KeptInStorage();
-void KeepInStorage(const std::string& kept);
+// The page's path up to its last '/', which names this copy of the page on its host.
+std::string PageFolder();
+// The browser's local storage, where the page keeps its games (Start.h).
+class BrowserStorage final : public Storage {
+public:
+    std::string Read(const std::string& key) override;
+    bool Write(const std::string& key, const std::string& text) override;
+    void Drop(const std::string& key) override;
+};
 std::uint32_t CryptoSeed();
 
 }  // namespace valimbo::web

@@ -15,8 +15,18 @@ void vb_focus(const char* id);
 void vb_title(const char* title, const char* lang);
 int vb_read(int what, char* buffer, int size);
 int vb_crypto_seed();
-// Keeps the text in the browser's storage, where there is storage that takes it.
-void vb_keep(const char* text);
+// The browser's local storage: the text under a key (as vb_read gives strings; "" for none or no
+// storage to read), a text kept under a key (0 where the storage is off or full), a key dropped.
+int vb_kept(const char* key, char* buffer, int size);
+int vb_keep(const char* key, const char* text);
+void vb_drop(const char* key);
+// Calls vb_catch_up whenever another tab may have kept a newer game: the page shown again (from the
+// back-forward cache, or brought back from the background), or the storage changed by another tab.
+void vb_watch_kept();
+// Says that the game is not kept, in the page's language (lang), over the board; "" takes it away.
+void vb_storage_off(const char* text, const char* lang);
+// Loads the page again from its address.
+void vb_reload();
 void vb_pixels(const char* id, const std::uint8_t* rgba, int width, int height);
 void vb_copy_canvas(const char* from, const char* to);
 void vb_fill(const char* id, double scale, int left, int top, int width, int height, const char* colour);

@@ -29,23 +29,70 @@ struct Run {
 };
 Run* run = nullptr;
 
+valimbo::web::BrowserStorage storage;
+std::optional<valimbo::web::Keeper> keeper;
+bool reloading = false;       // the page is loading itself again: it takes no more input
+bool toldStorageOff = false;  // the player has been told that the game is not kept
+bool storageOffShown = false;
+
+const char* LanguageTag(valimbo::table::Language language) {
+    return language == valimbo::table::Language::English ? "en" : "ru";
+}
+
+// The state kept of the game on the board: the saved game, or that the player ended it by Exit.
+std::string KeptState() {
+    return run->form.Ended() ? std::string(valimbo::web::ExitedState) : run->form.Saved();
+}
+
+// Where another tab kept a newer state of this deal, the page loads itself again, which takes it up.
+bool TakesUpNewer() {
+    if (!reloading && keeper->Behind()) {
+        reloading = true;
+        vb_reload();
+    }
+    return reloading;
+}
+
+// Before each of the player's inputs: the line that says the game is not kept goes once read, and a
+// tab that is behind takes up the newer state instead of acting on a board that is no longer the game.
+bool Acts() {
+    if (!run) return false;
+    if (storageOffShown) {
+        storageOffShown = false;
+        vb_storage_off("", "");
+    }
+    return !TakesUpNewer();
+}
+
 // After every step: the address names the deal now on the board, and the game is kept.
 void Stepped() {
     vb_address_seed(run->random.DealSeed());
-    valimbo::web::KeepInStorage(valimbo::web::KeptGame(run->random.DealSeed(), run->form.Saved()));
+    switch (keeper->Keep(run->random.DealSeed(), KeptState())) {
+    case valimbo::web::Keeper::Kept::Yes: break;
+    case valimbo::web::Keeper::Kept::Behind: TakesUpNewer(); break;
+    case valimbo::web::Keeper::Kept::Refused:
+        // The game plays on; the player is told once that a reload will not find it.
+        if (!toldStorageOff) {
+            toldStorageOff = storageOffShown = true;
+            vb_storage_off(run->texts[valimbo::table::Text::PageStorageOff].c_str(),
+                           LanguageTag(run->texts.Of()));
+        }
+        break;
+    }
 }
 
 // What main found out for the run, which starts once the face font is ready: the first deal's seed, and the
-// kept game to take up ("" for none).
+// kept state to take up (none for a fresh deal).
 struct StartWith {
     valimbo::table::Language language;
     std::uint32_t seed;
-    std::string kept;
+    std::optional<valimbo::web::KeptDeal> kept;
 };
 std::optional<StartWith> start;
 
-// The kept game where the address names no other deal; else the deal the address asks for, or one of
-// the browser's own random seed. Where the address asks for a wrong seed, a complaint and no game.
+// The deal the address asks for, taken up where it is kept; at the bare address the game in progress,
+// or one of the browser's own random seed. Where the address asks for a wrong seed, a complaint and no
+// game.
 std::optional<StartWith> Starting(valimbo::table::Language language) {
     const valimbo::table::Texts words(language);
     const valimbo::web::AddressSeed asked =
@@ -53,8 +100,7 @@ std::optional<StartWith> Starting(valimbo::table::Language language) {
     if (!asked.complaint.empty()) {
         // In the page's words, with a way to a game of the browser's own random seed: the address
         // without one.
-        valimbo::web::SetAttribute("seed-error", "lang",
-                                   language == valimbo::table::Language::English ? "en" : "ru");
+        valimbo::web::SetAttribute("seed-error", "lang", LanguageTag(language));
         valimbo::web::SetText("seed-error-text", asked.complaint);
         valimbo::web::SetText("seed-error-new", words[valimbo::table::Text::NewGameButton]);
         valimbo::web::SetHidden("seed-error", false);
@@ -63,10 +109,9 @@ std::optional<StartWith> Starting(valimbo::table::Language language) {
         valimbo::web::SetAttribute("stage", "style", "");
         return std::nullopt;
     }
-    const std::optional<valimbo::web::KeptReading> kept =
-        valimbo::web::ReadKeptGame(valimbo::web::KeptInStorage());
-    if (kept && valimbo::web::TakesUp(*kept, asked)) return StartWith{language, kept->seed, kept->saved};
-    return StartWith{language, asked.seed ? *asked.seed : valimbo::web::CryptoSeed(), ""};
+    keeper.emplace(storage, valimbo::web::PageFolder());
+    const valimbo::web::Keeper::Start begun = keeper->Begin(asked, valimbo::web::CryptoSeed());
+    return StartWith{language, begun.seed, begun.taken};
 }
 
 }  // namespace
@@ -86,13 +131,22 @@ EMSCRIPTEN_KEEPALIVE void vb_start() {
 #endif
     page.form.FormCreate();
     // A kept game that is none (damaged, or no game this program plays) leaves the fresh deal.
-    if (!start->kept.empty()) page.form.Resume(start->kept);
+    if (start->kept && start->kept->Exited())
+        page.form.EndByExit();
+    else if (start->kept)
+        page.form.Resume(start->kept->state);
     valimbo::web::RemoveElement("preview");
+    vb_watch_kept();
     Stepped();
 }
 
+// Another tab may have kept a newer state of this deal: it is taken up at once.
+EMSCRIPTEN_KEEPALIVE void vb_catch_up() {
+    if (run) TakesUpNewer();
+}
+
 EMSCRIPTEN_KEEPALIVE void vb_click(int control) {
-    if (!run) return;
+    if (!Acts()) return;
     run->form.Click(control);
     Stepped();
 }
@@ -107,6 +161,7 @@ EMSCRIPTEN_KEEPALIVE char* vb_key_buffer() {
 // 1 where the page is to do nothing else with the key.
 EMSCRIPTEN_KEEPALIVE int vb_key(int control, const char* name, int down, int repeat, int shift) {
     if (!run) return 0;
+    if (!Acts()) return 1;
     const bool taken =
         run->form.KeyOn(control, valimbo::web::KeyNamed(name), down != 0, repeat != 0, shift != 0);
     Stepped();
@@ -114,7 +169,7 @@ EMSCRIPTEN_KEEPALIVE int vb_key(int control, const char* name, int down, int rep
 }
 
 EMSCRIPTEN_KEEPALIVE void vb_answer(int yes) {
-    if (!run) return;
+    if (!Acts()) return;
     run->form.Answer(yes != 0);
     Stepped();
 }

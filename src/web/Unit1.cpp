@@ -215,6 +215,20 @@ void TForm1::Click(int control) {
     presenter_.Press(ControlOf(control));
 }
 
+bool TForm1::Ended() const {
+    for (std::size_t n = 0; n < table::Buttons.size(); ++n) {
+        if (buttonShown_[n] != (table::Buttons[n].press == table::ButtonPress::NewGame)) return false;
+    }
+    return true;
+}
+
+void TForm1::EndByExit() {
+    for (std::size_t n = 0; n < table::Buttons.size(); ++n) {
+        if (table::Buttons[n].press == table::ButtonPress::Exit)
+            Click(Control::Button + static_cast<int>(n) + 1);
+    }
+}
+
 void TForm1::FocusIn(int control) {
     presenter_.FocusedOn(ControlOf(control));
 }

@@ -32,6 +32,9 @@ public:
     // plays on from there, else why the text is no game, with the page as it was.
     std::string Saved() const { return presenter_.Saved(); }
     std::string Resume(std::string_view saved) { return presenter_.Resume(saved); }
+    // The game ended by Exit: the window shows "New game" alone. EndByExit ends the game on the board so.
+    bool Ended() const;
+    void EndByExit();
 
     // The page's events: a click (or a tap) on a control, a key on one, the focus coming to one (0:
     // to none of the board's), the answer to the open message box (true for Yes; OK is either).

@@ -4,6 +4,7 @@
 mergeInto(LibraryManager.library, {
   $VB: {
     byKeys: false,  // the player's last input was a key, not a pointer
+    storageOffWords: 0,  // the timer that puts the words in the line saying the game is not kept
     // An element by its id, or by a selector where ids repeat in two windows ("#Form2 #Label1").
     byId: function(id) {
       var text = UTF8ToString(id);
@@ -19,13 +20,18 @@ mergeInto(LibraryManager.library, {
     },
     // The board takes the layout for the viewport and its device pixels (C++ chooses).
     rescale: function() { _vb_rescale(devicePixelRatio || 1); },
-    // The game kept in the browser's storage, '' where there is none or no storage to read.
-    kept: function() {
+    // The text kept in the browser's storage under a key, '' where there is none or no storage to read.
+    kept: function(key) {
       try {
-        return localStorage.getItem('valimbo-game') || '';
+        return localStorage.getItem(key) || '';
       } catch (e) {
         return '';
       }
+    },
+    // Copies at most size bytes of text into buffer; gives the whole length.
+    copy: function(text, buffer, size) {
+      if (size > 0) stringToUTF8(text, buffer, size);
+      return lengthBytesUTF8(text);
     },
     codeOf: function(node) {
       var control = node && node.closest ? node.closest('[data-c]') : null;
@@ -70,24 +76,66 @@ mergeInto(LibraryManager.library, {
   },
 
   // Strings from the page: 0 the preferred languages joined by commas, 1 the first seed in the
-  // address, 3 the game kept in the browser's storage. Copies at most size bytes; gives the whole
+  // address, 3 the page's path up to its last '/'. Copies at most size bytes; gives the whole
   // length. 2 gives the number of seeds there.
   vb_read__deps: ['$VB'],
   vb_read: function(what, buffer, size) {
     var params = new URLSearchParams(location.search);
     if (what == 2) return params.getAll('seed').length;
     var text = what == 0 ? (navigator.languages || [navigator.language || '']).join(',')
-             : what == 1 ? (params.get('seed') || '') : VB.kept();
-    if (size > 0) stringToUTF8(text, buffer, size);
-    return lengthBytesUTF8(text);
+             : what == 1 ? (params.get('seed') || '') : location.pathname.replace(/[^/]*$/, '');
+    return VB.copy(text, buffer, size);
   },
+  vb_kept__deps: ['$VB'],
+  vb_kept: function(key, buffer, size) { return VB.copy(VB.kept(UTF8ToString(key)), buffer, size); },
   // Storage that is missing, disabled or full throws: the game then plays on without being kept.
-  vb_keep: function(text) {
+  vb_keep: function(key, text) {
     try {
-      localStorage.setItem('valimbo-game', UTF8ToString(text));
+      localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+  vb_drop: function(key) {
+    try {
+      localStorage.removeItem(UTF8ToString(key));
     } catch (e) {
     }
   },
+  // Another tab may have moved the game on while this one was in the back-forward cache, in the
+  // background, or at any moment the storage changed.
+  vb_watch_kept: function() {
+    var check = function() { _vb_catch_up(); };
+    addEventListener('pageshow', function(event) {
+      if (event.persisted) check();
+    });
+    document.addEventListener('visibilitychange', function() {
+      if (!document.hidden) check();
+    });
+    // A tab in the background catches up as it is shown again.
+    addEventListener('storage', function() {
+      if (!document.hidden) check();
+    });
+  },
+  vb_storage_off__deps: ['$VB'],
+  vb_storage_off: function(text, lang) {
+    var line = document.getElementById('storage-off');
+    if (!line) {
+      line = document.createElement('div');
+      line.id = 'storage-off';
+      line.setAttribute('role', 'status');
+      document.body.insertBefore(line, document.getElementById('stage'));
+    }
+    var words = UTF8ToString(text);
+    clearTimeout(VB.storageOffWords);
+    line.lang = UTF8ToString(lang);
+    line.textContent = '';
+    line.hidden = !words;
+    // A live region is heard as its text changes, not with the text it is made with: that comes next.
+    if (words) VB.storageOffWords = setTimeout(function() { line.textContent = words; }, 0);
+  },
+  vb_reload: function() { location.reload(); },
   vb_crypto_seed: function() { return crypto.getRandomValues(new Uint32Array(1))[0] | 0; },
 
   // A canvas of w x h device pixels showing rgba (w * h * 4 bytes).

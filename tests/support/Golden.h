@@ -70,6 +70,9 @@ struct Words {
     const char* pageLoading;
     const char* pageLoadFailed;
     const char* pageReload;
+    const char* pageSeedRefused;
+    const char* pageSeedTwice;
+    const char* pageStorageOff;
     const char* pageDescription;
 };
 
@@ -111,6 +114,12 @@ inline constexpr Words Russian{
     .pageLoading = "Загрузка игры…",
     .pageLoadFailed = "Игра не загрузилась: проверьте соединение",
     .pageReload = "Загрузить снова",
+    .pageSeedRefused =
+        "В адресе нет такой игры: «%1» — не номер игры. Номер игры — целое число от 0 до 4294967295.",
+    .pageSeedTwice = "В адресе указано больше одной игры.",
+    .pageStorageOff =
+        "Браузер не сохраняет игру: его хранилище отключено или заполнено. Играть можно, но после "
+        "перезагрузки игра начнется заново.",
     .pageDescription =
         "Игра в 22 чемодана с призами и звонки из банка: выбери свой чемодан, открывай остальные, соглашайся "
         "на предложение банка или играй до конца",
@@ -144,6 +153,14 @@ inline constexpr Words English = [] {
     words.pageLoading = "Loading the game…";
     words.pageLoadFailed = "The game did not load: check the connection";
     words.pageReload = "Reload";
+    words.pageSeedRefused =
+        "This address names no game: '%1' is not a game number. A game number is a whole number from 0 to "
+        "4294967295.";
+    words.pageSeedTwice = "The address names more than one game.";
+    words.pageStorageOff =
+        "The browser is not keeping the game: its storage is off or full. You can play on, but a reload "
+        "starts a new "
+        "game.";
     words.pageDescription =
         "A game of 22 cases with prizes and calls from the bank: pick your case, open the others, take the "
         "bank's offer or play to the end";

@@ -16,7 +16,7 @@ struct NamedText {
     const char* Words::*words;
 };
 
-inline constexpr std::array<NamedText, 35> NamedTexts{{
+inline constexpr std::array<NamedText, 38> NamedTexts{{
     {table::Text::PickPrompt, "pick_prompt", &Words::pickPrompt},
     {table::Text::NewGameButton, "new_game", &Words::newGame},
     {table::Text::AboutButton, "about", &Words::about},
@@ -51,6 +51,9 @@ inline constexpr std::array<NamedText, 35> NamedTexts{{
     {table::Text::PageLoading, "page_loading", &Words::pageLoading},
     {table::Text::PageLoadFailed, "page_load_failed", &Words::pageLoadFailed},
     {table::Text::PageReload, "page_reload", &Words::pageReload},
+    {table::Text::PageSeedRefused, "page_seed_refused", &Words::pageSeedRefused},
+    {table::Text::PageSeedTwice, "page_seed_twice", &Words::pageSeedTwice},
+    {table::Text::PageStorageOff, "page_storage_off", &Words::pageStorageOff},
     {table::Text::PageDescription, "page_description", &Words::pageDescription},
 }};
 

@@ -18,7 +18,7 @@ async function heldVisit(t, { size, languages, kept = null }) {
   t.after(() => server.stop());
   const tab = await s.tab({ ...size, languages });
   const { page } = tab;
-  if (kept) await page.evaluateOnNewDocument((record) => localStorage.setItem('valimbo-game', record), kept);
+  if (kept) await page.evaluateOnNewDocument(([key, record]) => localStorage.setItem(key, record), kept);
   const asked = server.asked('/valimbo.wasm');
   const answer = server.hold('/valimbo.wasm');
   const going = page.goto(`${server.origin}/?seed=1&test=1`);
@@ -103,8 +103,9 @@ for (const [screen, size, layout] of [['a desktop window', desktop, 'design'], [
 }
 
 test('a kept game shows no fresh board before the game takes it up', async (t) => {
-  // Any record: the page does not read it before the game does.
-  const { tab, page, answer, going } = await heldVisit(t, { size: desktop, kept: 'valimbo-page 0 1 x' });
+  // Any record of the deal in the record's form: the page does not read its state before the game does.
+  const kept = ['valimbo-game / 1', 'valimbo-page 2 0.0.0-any 1 1 x'];
+  const { tab, page, answer, going } = await heldVisit(t, { size: desktop, kept });
   const seen = await page.evaluate(previewNow);
   assert.deepEqual(seen.controls, {});
   assert.equal(seen.loading, golden.russian.pageLoading);

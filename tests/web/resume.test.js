@@ -1,15 +1,15 @@
 // A game survives a reload: the page keeps it in the browser's storage after every step and takes it
-// up again where the player was, the waiting question included; what it cannot take up (damaged,
-// another version's, another program's) starts a fresh deal in silence, and a page whose storage
-// throws plays on without being kept.
+// up again where the player was, the waiting question included; a page whose storage is off or full
+// plays on without being kept, and says so. (What it cannot take up, and what tabs and addresses do to
+// each other's games: storage.test.js.)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
 import { click, dialogGone, open, read, settled, shownSlots, tap } from './support/board.js';
 import { noErrors, playingPhones, session } from './support/fixture.js';
+import * as golden from './support/golden.js';
 
 const s = session();
-const key = 'valimbo-game';
 
 // What the player sees and what the game is, but not where the focus or the speech is.
 async function seen(page) {
@@ -91,48 +91,36 @@ for (const [screen, size, press, pick] of screens) {
   });
 }
 
-test('what the page cannot take up starts a fresh deal, saying nothing', async () => {
-  const tab = await s.tab();
-  const { page } = tab;
-  await fresh(tab, 7);
-  await click(page, 'Image3');
-  await click(page, 'Image4');
-  const kept = await page.evaluate((name) => localStorage.getItem(name), key);
-  assert.match(kept, /^valimbo-page \S+ 7 valimbo-game \d+ /, 'the game is kept with its version and seed');
-  const cases = [
-    ['damaged', kept.replace(/contents=\d+/, 'contents=99')],
-    ['cut short', kept.slice(0, kept.length - 9)],
-    ['of another version', kept.replace(/^valimbo-page \S+/, 'valimbo-page 0.0.0-older')],
-    ['of an older saved form', kept.replace(/valimbo-game \d+/, 'valimbo-game 0')],
-    ['of another program', '{"game":"something else"}'],
-    ['no text', '\u0000\uffff'],
-  ];
-  for (const [what, text] of cases) {
-    await page.evaluate(([name, value]) => localStorage.setItem(name, value), [key, text]);
-    const board = await open(page, s.origin, '?test=1');
-    assert.deepEqual([board.state.ChoosingCase, board.state.OpenedCount, board.dialog], [true, 0, null],
-      `a kept game ${what}: a fresh deal`);
-    assert.equal(board.cases.filter(Boolean).length, 22, `a kept game ${what}: the whole board`);
-    assert.equal(await page.$eval('#seed-error', (e) => e.hidden), true, `a kept game ${what}: no complaint`);
-  }
-  await noErrors(tab);
-});
-
-test('a page whose storage throws at every call plays without being kept', async () => {
-  const tab = await s.tab();
-  const { page } = tab;
-  await page.evaluateOnNewDocument(() => {
+// Storage that is off throws at every call; full storage reads but takes nothing. The game plays on,
+// and the page says once, until the next press, that it is not kept.
+const refusals = [
+  ['off', () => {
     const refuse = () => { throw new DOMException('The storage is off', 'SecurityError'); };
     for (const name of ['getItem', 'setItem', 'removeItem', 'clear', 'key']) Storage.prototype[name] = refuse;
     Object.defineProperty(window, 'localStorage', { get: refuse });
+  }],
+  ['full', () => {
+    Storage.prototype.setItem = () => { throw new DOMException('The storage is full', 'QuotaExceededError'); };
+  }],
+];
+for (const [what, refuse] of refusals) {
+  test(`a page whose storage is ${what} plays without being kept, and says so`, async () => {
+    const tab = await s.tab();
+    const { page } = tab;
+    await page.evaluateOnNewDocument(refuse);
+    const board = await open(page, s.origin, '?seed=9&test=1');
+    assert.equal(board.cases.filter(Boolean).length, 22, 'the page deals');
+    const line = () => page.$eval('#storage-off', (e) => [e.getAttribute('role'), e.lang, e.textContent,
+      e.checkVisibility()]).catch(() => null);
+    assert.deepEqual(await line(), ['status', 'ru', golden.russian.pageStorageOff, true], 'the page says so');
+    await click(page, 'Image6');
+    assert.equal((await line())[3], false, 'until the next press');
+    await click(page, 'Image1');
+    const played = await read(page);
+    assert.deepEqual([played.state.ChoosingCase, played.state.OpenedCount], [false, 1], 'the game plays');
+    await click(page, 'Button1');
+    assert.equal((await read(page)).state.ChoosingCase, true, 'and deals anew');
+    assert.equal((await line())[3], false, 'said once');
+    await noErrors(tab);
   });
-  const board = await open(page, s.origin, '?seed=9&test=1');
-  assert.equal(board.cases.filter(Boolean).length, 22, 'the page deals');
-  await click(page, 'Image6');
-  await click(page, 'Image1');
-  const played = await read(page);
-  assert.deepEqual([played.state.ChoosingCase, played.state.OpenedCount], [false, 1], 'the game plays');
-  await click(page, 'Button1');
-  assert.equal((await read(page)).state.ChoosingCase, true, 'and deals anew');
-  await noErrors(tab);
-});
+}

@@ -73,20 +73,27 @@ for (const [screen, size, follow] of [['a desktop', {}, 'click'], [...playingPho
   test(`a seed that is none is refused on ${screen} in the page's words with a way to a random game, and nothing is dealt`, async () => {
     const refusals = ['abc', '-1', '42x', '4294967296', ''];
     const tab = await s.tab(size);
-    for (const seed of refusals) {
-      // The native core's complaint in the page's language (the tests' browsers ask for Russian).
-      const refused = spawnSync(process.env.VALIMBO_FIRST_DEAL, [seed], { encoding: 'utf8' });
-      assert.equal(refused.status, 2, `first_deal took "${seed}"`);
-      const complaint = refused.stderr.trim().replace(/^first_deal: /, '');
-      await tab.page.goto(`${s.origin}/?seed=${encodeURIComponent(seed)}&test=1`, { waitUntil: 'load' });
+    const asked = [...refusals.map((seed) => [`seed=${encodeURIComponent(seed)}`, seed]), ['seed=1&seed=2', null]];
+    for (const [query, seed] of asked) {
+      // Refused as the native core refuses it, in the page's own words and language (the tests'
+      // browsers ask for Russian), which are no command line's.
+      if (seed !== null) {
+        const refused = spawnSync(process.env.VALIMBO_FIRST_DEAL, [seed], { encoding: 'utf8' });
+        assert.equal(refused.status, 2, `first_deal took "${seed}"`);
+      }
+      const complaint = seed === null ? golden.russian.pageSeedTwice : golden.russian.pageSeedRefused.replace('%1', seed);
+      await tab.page.goto(`${s.origin}/?${query}&test=1`, { waitUntil: 'load' });
       await tab.page.waitForSelector('#seed-error', { visible: true });
       await settled(tab.page);
       const [role, lang, words, link] = await tab.page.$eval('#seed-error', (e) => [e.getAttribute('role'), e.lang,
         e.querySelector('#seed-error-text').textContent.trim(), e.querySelector('a')?.textContent.trim()]);
-      assert.deepEqual([role, lang, words, link], ['alert', 'ru', complaint, golden.russian.newGame], `seed "${seed}"`);
+      assert.deepEqual([role, lang, words, link], ['alert', 'ru', complaint, golden.russian.newGame], `?${query}`);
       const board = await read(tab.page);
-      assert.ok(board.cases.every((c) => c === null) && board.player === null, `seed "${seed}" dealt a game`);
+      assert.ok(board.cases.every((c) => c === null) && board.player === null, `?${query} dealt a game`);
     }
+    // The link is a target for a thumb.
+    const box = await (await tab.page.$('#seed-error-new')).boundingBox();
+    assert.ok(box.width >= 44 && box.height >= 44, `the link is ${box.width} x ${box.height} CSS px`);
     // The link leads to a game of a random seed, which the address then names.
     const { x, y } = await centre(tab.page, '#seed-error-new');
     await (follow === 'tap' ? tab.page.touchscreen.tap(x, y) : tab.page.mouse.click(x, y));

@@ -75,7 +75,11 @@ export async function open(page, origin, query) {
 
 // open, as a new player's: the game the page kept (which the same address would take up) dropped first.
 export async function openFresh(page, origin, query) {
-  if (page.url().startsWith(origin)) await page.evaluate(() => localStorage.removeItem('valimbo-game'));
+  if (page.url().startsWith(origin)) {
+    await page.evaluate(() => {
+      for (const key of Object.keys(localStorage)) if (key.startsWith('valimbo-game')) localStorage.removeItem(key);
+    });
+  }
   return open(page, origin, query);
 }
 

@@ -36,10 +36,11 @@ export function session() {
     await s.launched?.close();
     await s.server?.stop();
   });
-  // A new tab; its errors are checked by noErrors. It starts as a new player's: the game another tab
-  // kept in the browser's storage is dropped at its first page (its reloads take up its own).
-  // languages: the browser's preferred languages as its pages see them, where not its own Russian.
-  s.tab = async ({ languages, ...options } = {}) => {
+  // A new tab; its errors are checked by noErrors. It starts as a new player's: the games other tabs
+  // kept in the browser's storage are dropped at its first page (its reloads take up its own).
+  // languages: the browser's preferred languages as its pages see them, where not its own Russian;
+  // shared: the tab finds what the other tabs kept (a second tab of the same player).
+  s.tab = async ({ languages, shared = false, ...options } = {}) => {
     const tab = await openTab(s.browser, options);
     if (languages) {
       await tab.page.evaluateOnNewDocument((list) => {
@@ -47,11 +48,11 @@ export function session() {
         Object.defineProperty(navigator, 'language', { get: () => list[0] });
       }, languages);
     }
-    await tab.page.evaluateOnNewDocument(() => {
+    if (!shared) await tab.page.evaluateOnNewDocument(() => {
       try {
         if (sessionStorage.getItem('valimbo-tab')) return;
         sessionStorage.setItem('valimbo-tab', '1');
-        localStorage.removeItem('valimbo-game');
+        for (const key of Object.keys(localStorage)) if (key.startsWith('valimbo-game')) localStorage.removeItem(key);
       } catch {
         // A page whose storage is off keeps nothing to drop.
       }
