@@ -53,8 +53,7 @@ std::optional<StartWith> Starting(valimbo::table::Language language) {
     if (!asked.complaint.empty()) {
         // In the page's words, with a way to a game of the browser's own random seed: the address
         // without one.
-        valimbo::web::SetAttribute("seed-error", "lang",
-                                   language == valimbo::table::Language::English ? "en" : "ru");
+        valimbo::web::SetAttribute("seed-error", "lang", std::string(valimbo::table::CodeOf(language)));
         valimbo::web::SetText("seed-error-text", asked.complaint);
         valimbo::web::SetText("seed-error-new", words[valimbo::table::Text::NewGameButton]);
         valimbo::web::SetHidden("seed-error", false);
