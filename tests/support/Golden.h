@@ -1,4 +1,4 @@
-// What the tests expect the player to see, written out by hand once: texts in both languages, every
+// What the tests expect the player to see, written out by hand once: texts in every language, every
 // control's box, the colours and fonts. Tests compare the program against this, never against its own
 // table; the shell tests get the same facts from golden.sh made from it, the browser and Python tests
 // from golden.json.
@@ -147,6 +147,40 @@ inline constexpr Words English = [] {
     words.pageDescription =
         "A game of 22 cases with prizes and calls from the bank: pick your case, open the others, take the "
         "bank's offer or play to the end";
+    return words;
+}();
+
+// German where the English texts are English; the rest is the same in every language.
+inline constexpr Words German = [] {
+    Words words = Russian;
+    words.pickPrompt = "Wähle deinen Koffer";
+    words.exchangeQuestion = "Koffer tauschen?";
+    words.exchangeCaption = "Tausch";
+    words.offerPrefix = "Angebot der Bank: ";
+    words.offerCaption = "Anruf von der Bank";
+    words.winningsPrefix = "Gewinn: ";
+    words.yesButton = "&Ja";
+    words.noButton = "&Nein";
+    words.prizes[1] = "Bürste";
+    words.prizes[4] = "Hantel";
+    words.playerCaseDescription = "dein Koffer";
+    words.spokenPick = "Dein Koffer: %1";
+    words.spokenOpening = "Koffer %1: %2";
+    words.spokenExchange = "Getauscht: dein Koffer ist jetzt %1";
+    words.spokenKeep = "Kein Tausch: dein Koffer bleibt %1";
+    words.prizeListName = "Preise im Spiel";
+    words.aboutWindowName = "Über das Programm";
+    words.closeName = "Schließen";
+    words.webLinkName = "Website des Autors: %1";
+    words.mailLinkName = "E-Mail an den Autor: %1";
+    words.faultStopped = "Das Spiel wurde wegen eines internen Fehlers angehalten: %1";
+    words.pageStopped = "Das Spiel wurde angehalten: Laden Sie die Seite neu";
+    words.pageLoading = "Das Spiel wird geladen…";
+    words.pageLoadFailed = "Das Spiel wurde nicht geladen: Prüfen Sie die Verbindung";
+    words.pageReload = "Neu laden";
+    words.pageDescription =
+        "Ein Spiel mit 22 Koffern voller Preise und Anrufen von der Bank: Wähle deinen Koffer, öffne die "
+        "anderen, nimm das Angebot der Bank an oder spiel bis zum Ende";
     return words;
 }();
 
