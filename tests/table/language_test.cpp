@@ -102,8 +102,9 @@ TEST(CompiledCatalog, TranslatesTheGamesTextsAndOnlyThose) {
     EXPECT_EQ(valimbo::table::Translated(valimbo::table::CompiledCatalog(De), "&Да"), "&Ja");
     EXPECT_EQ(valimbo::table::Translated(valimbo::table::CompiledCatalog(En), "&Да"), "&Yes");
     EXPECT_EQ(valimbo::table::Translated(valimbo::table::CompiledCatalog(De), "New game"), "New game");
-    EXPECT_EQ(valimbo::table::LanguageOfHeader(valimbo::table::Translated(valimbo::table::CompiledCatalog(De), "")),
-              De);
+    EXPECT_EQ(
+        valimbo::table::LanguageOfHeader(valimbo::table::Translated(valimbo::table::CompiledCatalog(De), "")),
+        De);
 }
 
 // A caption's key mark goes, and "&&" is an '&' of its own.

@@ -65,10 +65,10 @@ TEST_P(TableTexts, FillPutsTheArgumentsInTurnAndLeavesOtherPercentSigns) {
     EXPECT_EQ(texts.Fill(Text::PickPrompt, {"x"}), words.pickPrompt);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, TableTexts,
-                         testing::ValuesIn([] {
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TableTexts, testing::ValuesIn([] {
                              std::vector<table::Language> languages;
-                             for (const golden::Tongue& tongue : golden::Tongues) languages.push_back(tongue.language);
+                             for (const golden::Tongue& tongue : golden::Tongues)
+                                 languages.push_back(tongue.language);
                              return languages;
                          }()),
                          [](const testing::TestParamInfo<table::Language>& info) {
