@@ -29,14 +29,18 @@ constexpr Row Rows[] = {
     {Text::ExitButton, "Exit"},
     {Text::ExchangeQuestion, N_("Обменять чемоданы?")},
     {Text::ExchangeCaption, N_("Обмен")},
+    // TRANSLATORS: the bank's offer follows at once, as a number.
     {Text::OfferPrefix, N_("Предложение банка: ")},
     {Text::OfferCaption, N_("Звонок из банка")},
+    // TRANSLATORS: the prize won follows at once.
     {Text::WinningsPrefix, N_("Выигрыш: ")},
     {Text::WinningsCaption, "Incoming"},
+    // TRANSLATORS: the & marks the letter that presses the button with Alt.
     {Text::YesButton, N_("&Да")},
     {Text::NoButton, N_("&Нет")},
     {Text::OkButton, "OK"},
     {Text::SmallestPrize, "0.01"},
+    // TRANSLATORS: a prize's name fits seven letters of the prize board.
     {Text::Brush, N_("Щетка")},
     {Text::Kettlebell, N_("Гиря")},
     {Text::AboutCaption, "Form2"},
@@ -44,21 +48,26 @@ constexpr Row Rows[] = {
     {Text::AboutProgramming, "Programming:"},
     {Text::AboutMailLabel, "Mail:"},
     {Text::PlayerCaseDescription, N_("твой чемодан")},
+    // TRANSLATORS: spoken by a screen reader; %1 is the player's case.
     {Text::SpokenPick, N_("Твой чемодан: %1")},
+    // TRANSLATORS: spoken by a screen reader; %1 is the opened case, %2 its prize.
     {Text::SpokenOpening, N_("Чемодан %1: %2")},
     {Text::SpokenExchange, N_("Обмен: теперь твой чемодан %1")},
     {Text::SpokenKeep, N_("Без обмена: твой чемодан %1")},
     {Text::PrizeListName, N_("Призы в игре")},
     {Text::AboutWindowName, N_("О программе")},
     {Text::CloseName, N_("Закрыть")},
+    // TRANSLATORS: %1 is the address.
     {Text::WebLinkName, N_("Сайт автора: %1")},
     {Text::MailLinkName, N_("Почта автора: %1")},
+    // TRANSLATORS: %1 is the name the program was started by.
     {Text::UsageHint, N_("По команде «%1 --help» можно получить дополнительную информацию.")},
     {Text::UnknownOption, N_("неизвестный параметр «%1»")},
     {Text::MissingValue, N_("нет значения после «%1»")},
     {Text::UnexpectedValue, N_("лишнее значение после «%1»")},
     {Text::UnexpectedArgument, N_("лишний аргумент «%1»")},
     {Text::SeedGivenTwice, N_("--seed задан больше одного раза")},
+    // TRANSLATORS: %1 is the text given as the seed, %2 why it is none (one of the five below).
     {Text::SeedComplaint,
      N_("неверное значение «%1» для --seed: %2 (начальное значение — число от 0 до 4294967295)")},
     {Text::SeedEmpty, N_("пусто")},
@@ -66,6 +75,7 @@ constexpr Row Rows[] = {
     {Text::SeedNotANumber, N_("не число")},
     {Text::SeedAfterTheNumber, N_("символы после числа")},
     {Text::SeedOutOfRange, N_("вне диапазона")},
+    // TRANSLATORS: %1 is the program, %2 why, the faults below joined by "; ".
     {Text::NoDisplay, N_("%1: нет экрана, чтобы показать игру: %2")},
     {Text::NoXDisplay, N_("DISPLAY не задан")},
     {Text::XUnanswered, N_("X-сервер по %1 не отвечает")},
@@ -75,6 +85,7 @@ constexpr Row Rows[] = {
     {Text::StartUnderWayland, N_("Отвечает композитор Wayland: запусти игру в нем так: "
                                  "QT_QPA_PLATFORM=wayland %1, или без экрана так: "
                                  "xvfb-run %1")},
+    // TRANSLATORS: %1 is the failed check and its place in the source.
     {Text::FaultStopped, N_("Игра остановилась из-за внутренней ошибки: %1")},
     {Text::PageStopped, N_("Игра остановилась: перезагрузите страницу")},
     {Text::PageLoading, N_("Загрузка игры…")},
