@@ -12,7 +12,7 @@ namespace valimbo {
 namespace {
 
 // A pin: this is a copy of the prize table, so that a change to either copy is caught; the texts are
-// the golden ones, in both languages.
+// the golden ones, in every language.
 TEST(Prizes, TableInBoardOrderWithItsTexts) {
     const std::int32_t values[CaseCount] = {-1,     -2,     1,      5,      -3,      10,     100,   500,
                                             1000,   2500,   5000,   10000,  15000,   25000,  50000, 100000,

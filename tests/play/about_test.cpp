@@ -1,5 +1,5 @@
 // The About window as the presenter gives it to both front ends: what each control says and what a
-// screen reader hears of it, in both languages, the order it is read in, and what its keys do.
+// screen reader hears of it, in every language, the order it is read in, and what its keys do.
 #include <gtest/gtest.h>
 
 #include <string>

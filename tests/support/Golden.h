@@ -189,14 +189,14 @@ constexpr const char* Prize(int k, const Words& words = Russian) {
     return words.prizes[static_cast<std::size_t>(k - 1)];
 }
 
-// The texts made from who the game is, the same in both languages.
+// The texts made from who the game is, the same in every language.
 std::string Caption();           // the main window's caption
 std::string WebLinkText();       // the web link's caption: the author's name and the address in brackets
 std::string WebUrl();            // where it leads
 std::string AboutDescription();  // what the About window says as it opens: title, version, author
 std::string MailLinkText();      // the mail link's caption: the address
 std::string MailUrl();           // where it leads, with the subject in quotes
-// Between two sentences said at once, in both languages.
+// Between two sentences said at once, in every language.
 inline constexpr const char* SpokenSeparator = ". ";
 
 // The main window: its client area, its first place, and its controls' boxes.
