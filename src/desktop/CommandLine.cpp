@@ -25,46 +25,6 @@ constexpr const char* QtOptionsWithValue[] = {
 };
 constexpr const char* QtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
 
-// In the interface's language; the buttons keep their names in every language.
-QString HelpText(const QString& program, table::Language language) {
-    if (language == table::Language::Russian) {
-        return QString::fromUtf8(
-                   "Использование: %1 [параметры]\n"
-                   "%2 — игра в 22 чемодана и банк: выбери свой чемодан, открывай остальные по одному\n"
-                   "и принимай или отклоняй предложения банка. Играют мышью или с клавиатуры.\n"
-                   "\n"
-                   "Параметры:\n"
-                   "  -h, --help     Показать эту справку и выйти.\n"
-                   "  -v, --version  Показать версию и выйти.\n"
-                   "  --seed N       Раздавать игры от начального значения N, числа от 0 до 4294967295:\n"
-                   "                 одно и то же значение дает одни и те же игры на любой машине.\n"
-                   "\n"
-                   "Клавиши в игре:\n"
-                   "  Ctrl+N, F2     Новая раздача, как кнопка \"New game\".\n"
-                   "  Ctrl+Q         Выход, как кнопка \"Exit\".\n"
-                   "\n"
-                   "Собственные параметры Qt, такие как -platform, -display и -style, передаются Qt.\n")
-            .arg(program, QString::fromUtf8(AppName));
-    }
-    return QStringLiteral(
-               "Usage: %1 [options]\n"
-               "%2 is a game of 22 cases and a bank: pick a case of your own, open the others one by\n"
-               "one and take or refuse the bank's offers. It is played with the mouse or the keyboard.\n"
-               "\n"
-               "Options:\n"
-               "  -h, --help     Show this help and exit.\n"
-               "  -v, --version  Show the version and exit.\n"
-               "  --seed N       Deal from the seed N, a number from 0 to 4294967295: the same seed\n"
-               "                 deals the same games on every machine.\n"
-               "\n"
-               "Keys in the game:\n"
-               "  Ctrl+N, F2     Deal a new game, as \"New game\" does.\n"
-               "  Ctrl+Q         Quit, as \"Exit\" does.\n"
-               "\n"
-               "Qt's own options, such as -platform, -display and -style, are passed on to Qt.\n")
-        .arg(program, QString::fromUtf8(AppName));
-}
-
 QString Complaint(const QString& program, const QString& what, const table::Texts& texts) {
     const std::string name = program.toStdString();
     return QStringLiteral("%1: %2\n%3\n")
@@ -121,7 +81,7 @@ table::Language ConsoleLanguage(table::Language interfaceLanguage) {
     return utf8 ? interfaceLanguage : table::Language::English;
 }
 
-CommandLine ParseCommandLine(const QStringList& arguments, table::Language language) {
+CommandLine ParseCommandLine(const QStringList& arguments, const table::Texts& texts) {
     const QString program =
         arguments.isEmpty() ? QStringLiteral("valimbo") : QFileInfo(arguments.first()).fileName();
     QCommandLineParser parser;
@@ -136,7 +96,6 @@ CommandLine ParseCommandLine(const QStringList& arguments, table::Language langu
     }
     for (const char* name : QtFlags) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
-    const table::Texts texts(language);
     const auto say = [&](table::Text text, const QString& argument) {
         return QString::fromStdString(texts.Fill(text, {argument.toStdString()}));
     };
@@ -158,7 +117,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, table::Language langu
     }
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::Help;
-        result.text = HelpText(program, language);
+        result.text = QString::fromStdString(texts.Fill(table::Text::Help, {program.toStdString(), AppName}));
         return result;
     }
     if (parser.isSet(version)) {

@@ -27,11 +27,12 @@ struct CommandLine {
 };
 
 // The language of what the program prints: the interface's, but English where the locale's
-// character set is not UTF-8 (C, POSIX, ru_RU.KOI8-R, de_DE.ISO-8859-1), which cannot carry Russian.
+// character set is not UTF-8 (C, POSIX, ru_RU.KOI8-R, de_DE.ISO-8859-1), which cannot carry every
+// language's letters.
 // Sets the C library's LC_CTYPE from the environment, as Qt does later anyway.
 table::Language ConsoleLanguage(table::Language interfaceLanguage);
 
-// arguments are the whole argv, the program's name first; the help and the complaints are in language.
-CommandLine ParseCommandLine(const QStringList& arguments, table::Language language);
+// arguments are the whole argv, the program's name first; the help and the complaints are in texts.
+CommandLine ParseCommandLine(const QStringList& arguments, const table::Texts& texts);
 
 }  // namespace valimbo

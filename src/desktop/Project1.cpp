@@ -2,12 +2,11 @@
 // seeded once for the run, the interface's language chosen once, and the main window.
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
-#include <string_view>
 
 #include "AppInfo.h"
 #include "CommandLine.h"
 #include "DisplayProbe.h"
+#include "Gettext.h"
 #include "Unit1.h"
 #include "core/Random.h"
 #include "platform/FaultBox.h"
@@ -15,11 +14,6 @@
 #include "table/Texts.h"
 
 namespace {
-
-std::string_view Variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 int Say(std::FILE* stream, const QString& text, int status) {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -29,12 +23,14 @@ int Say(std::FILE* stream, const QString& text, int status) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const valimbo::table::Language language = valimbo::table::LanguageFromEnvironment(
-        Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG"));
+    const valimbo::table::Language language = valimbo::OpenCatalogs(VALIMBO_LOCALEDIR);
+    const valimbo::table::Texts texts = valimbo::CatalogTexts(language);
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const valimbo::table::Texts console(valimbo::ConsoleLanguage(language));
-    const valimbo::CommandLine options = valimbo::ParseCommandLine(arguments, console.Of());
+    const valimbo::table::Language consoleLanguage = valimbo::ConsoleLanguage(language);
+    const valimbo::table::Texts console =
+        consoleLanguage == language ? texts : valimbo::table::Texts(consoleLanguage);
+    const valimbo::CommandLine options = valimbo::ParseCommandLine(arguments, console);
     switch (options.action) {
     case valimbo::CommandLine::Action::Help:
     case valimbo::CommandLine::Action::Version: return Say(stdout, options.text, 0);
@@ -58,7 +54,6 @@ int main(int argc, char* argv[]) {
 
     // Each deal named by its own seed, the first one's given or from the clock.
     valimbo::DealRandom random(options.seed ? *options.seed : valimbo::ClockSeed());
-    const valimbo::table::Texts texts(language);
     valimbo::ui::ShowFaultsInABox(texts);
     TForm1 form(random, texts);
     form.show();

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "AppInfo.h"
+#include "table/Catalog.h"
 #include "table/Checked.h"
 
 namespace valimbo::table {
@@ -12,94 +13,114 @@ namespace {
 struct Row {
     Text text;
     const char* russian;
-    const char* english;  // nullptr: as in Russian
 };
 
-// The game's texts in Russian, and beside each the English one where it differs. Texts of
-// the game's identity (the caption, the About window's name, version and addresses) are made below.
+// Marks a text for the translations' template (po/valimbo.pot); the texts left unmarked are the same
+// in every language.
+#define N_(text) text
+
+// The game's texts in Russian; their translations are in the catalogs, po/CODE.po. Texts of the
+// game's identity (the caption, the About window's name, version and addresses) are made below.
 // A prize's name fits the prize labels and board entries, which hold seven letters of their font.
 constexpr Row Rows[] = {
-    {Text::PickPrompt, "Выбери свой чемодан", "Pick your case"},
-    {Text::NewGameButton, "New game", nullptr},
-    {Text::AboutButton, "About...", nullptr},
-    {Text::ExitButton, "Exit", nullptr},
-    {Text::ExchangeQuestion, "Обменять чемоданы?", "Swap cases?"},
-    {Text::ExchangeCaption, "Обмен", "Swap"},
-    {Text::OfferPrefix, "Предложение банка: ", "The bank offers: "},
-    {Text::OfferCaption, "Звонок из банка", "Call from the bank"},
-    {Text::WinningsPrefix, "Выигрыш: ", "You win: "},
-    {Text::WinningsCaption, "Incoming", nullptr},
-    {Text::YesButton, "&Да", "&Yes"},
-    {Text::NoButton, "&Нет", "&No"},
-    {Text::OkButton, "OK", nullptr},
-    {Text::SmallestPrize, "0.01", nullptr},
-    {Text::Brush, "Щетка", "Brush"},
-    {Text::Kettlebell, "Гиря", "Weight"},
-    {Text::AboutCaption, "Form2", nullptr},
-    {Text::AboutClose, "[X]", nullptr},
-    {Text::AboutProgramming, "Programming:", nullptr},
-    {Text::AboutMailLabel, "Mail:", nullptr},
-    {Text::PlayerCaseDescription, "твой чемодан", "your case"},
-    {Text::SpokenPick, "Твой чемодан: %1", "Your case: %1"},
-    {Text::SpokenOpening, "Чемодан %1: %2", "Case %1: %2"},
-    {Text::SpokenExchange, "Обмен: теперь твой чемодан %1", "Swapped: your case is now %1"},
-    {Text::SpokenKeep, "Без обмена: твой чемодан %1", "No swap: your case is still %1"},
-    {Text::PrizeListName, "Призы в игре", "Prizes in play"},
-    {Text::AboutWindowName, "О программе", "About"},
-    {Text::CloseName, "Закрыть", "Close"},
-    {Text::WebLinkName, "Сайт автора: %1", "Author's web site: %1"},
-    {Text::MailLinkName, "Почта автора: %1", "Mail to the author: %1"},
-    {Text::UsageHint, "По команде «%1 --help» можно получить дополнительную информацию.",
-     "Try '%1 --help' for more information."},
-    {Text::UnknownOption, "неизвестный параметр «%1»", "unknown option '%1'"},
-    {Text::MissingValue, "нет значения после «%1»", "missing value after '%1'"},
-    {Text::UnexpectedValue, "лишнее значение после «%1»", "unexpected value after '%1'"},
-    {Text::UnexpectedArgument, "лишний аргумент «%1»", "unexpected argument '%1'"},
-    {Text::SeedGivenTwice, "--seed задан больше одного раза", "--seed is given more than once"},
+    {Text::PickPrompt, N_("Выбери свой чемодан")},
+    {Text::NewGameButton, "New game"},
+    {Text::AboutButton, "About..."},
+    {Text::ExitButton, "Exit"},
+    {Text::ExchangeQuestion, N_("Обменять чемоданы?")},
+    {Text::ExchangeCaption, N_("Обмен")},
+    // TRANSLATORS: the bank's offer follows at once, as a number.
+    {Text::OfferPrefix, N_("Предложение банка: ")},
+    {Text::OfferCaption, N_("Звонок из банка")},
+    // TRANSLATORS: the prize won follows at once.
+    {Text::WinningsPrefix, N_("Выигрыш: ")},
+    {Text::WinningsCaption, "Incoming"},
+    // TRANSLATORS: the & marks the letter that presses the button with Alt.
+    {Text::YesButton, N_("&Да")},
+    {Text::NoButton, N_("&Нет")},
+    {Text::OkButton, "OK"},
+    {Text::SmallestPrize, "0.01"},
+    // TRANSLATORS: a prize's name fits seven letters of the prize board.
+    {Text::Brush, N_("Щетка")},
+    {Text::Kettlebell, N_("Гиря")},
+    {Text::AboutCaption, "Form2"},
+    {Text::AboutClose, "[X]"},
+    {Text::AboutProgramming, "Programming:"},
+    {Text::AboutMailLabel, "Mail:"},
+    {Text::PlayerCaseDescription, N_("твой чемодан")},
+    // TRANSLATORS: spoken by a screen reader; %1 is the player's case.
+    {Text::SpokenPick, N_("Твой чемодан: %1")},
+    // TRANSLATORS: spoken by a screen reader; %1 is the opened case, %2 its prize.
+    {Text::SpokenOpening, N_("Чемодан %1: %2")},
+    {Text::SpokenExchange, N_("Обмен: теперь твой чемодан %1")},
+    {Text::SpokenKeep, N_("Без обмена: твой чемодан %1")},
+    {Text::PrizeListName, N_("Призы в игре")},
+    {Text::AboutWindowName, N_("О программе")},
+    {Text::CloseName, N_("Закрыть")},
+    // TRANSLATORS: %1 is the address.
+    {Text::WebLinkName, N_("Сайт автора: %1")},
+    {Text::MailLinkName, N_("Почта автора: %1")},
+    // TRANSLATORS: %1 is the name the program was started by.
+    {Text::UsageHint, N_("По команде «%1 --help» можно получить дополнительную информацию.")},
+    {Text::UnknownOption, N_("неизвестный параметр «%1»")},
+    {Text::MissingValue, N_("нет значения после «%1»")},
+    {Text::UnexpectedValue, N_("лишнее значение после «%1»")},
+    {Text::UnexpectedArgument, N_("лишний аргумент «%1»")},
+    {Text::SeedGivenTwice, N_("--seed задан больше одного раза")},
+    // TRANSLATORS: %1 is the text given as the seed, %2 why it is none (one of the five below).
     {Text::SeedComplaint,
-     "неверное значение «%1» для --seed: %2 (начальное значение — число от 0 до 4294967295)",
-     "invalid value '%1' for --seed: %2 (a seed is a number from 0 to 4294967295)"},
-    {Text::SeedEmpty, "пусто", "empty"},
-    {Text::SeedNegative, "отрицательное", "negative"},
-    {Text::SeedNotANumber, "не число", "not a number"},
-    {Text::SeedAfterTheNumber, "символы после числа", "characters after the number"},
-    {Text::SeedOutOfRange, "вне диапазона", "out of range"},
-    {Text::NoDisplay, "%1: нет экрана, чтобы показать игру: %2", "%1: no display to show the game on: %2"},
-    {Text::NoXDisplay, "DISPLAY не задан", "DISPLAY is not set"},
-    {Text::XUnanswered, "X-сервер по %1 не отвечает", "the X server at %1 does not answer"},
-    {Text::NoWaylandSocket, "WAYLAND_DISPLAY не задан", "WAYLAND_DISPLAY is not set"},
-    {Text::WaylandUnanswered, "по WAYLAND_DISPLAY=%1 не отвечает ни один композитор Wayland",
-     "no Wayland compositor answers at WAYLAND_DISPLAY=%1"},
-    {Text::StartInASession, "Запусти ее в сеансе рабочего стола или без экрана так: xvfb-run %1",
-     "Start it in a desktop session, or without a screen as: xvfb-run %1"},
-    {Text::StartUnderWayland,
-     "Отвечает композитор Wayland: запусти игру в нем так: QT_QPA_PLATFORM=wayland %1, или без экрана так: "
-     "xvfb-run %1",
-     "A Wayland compositor answers: start the game there with QT_QPA_PLATFORM=wayland %1, or without a "
-     "screen as: xvfb-run %1"},
-    {Text::FaultStopped, "Игра остановилась из-за внутренней ошибки: %1",
-     "The game stopped on an internal fault: %1"},
-    {Text::PageStopped, "Игра остановилась: перезагрузите страницу", "The game stopped: reload the page"},
-    {Text::PageLoading, "Загрузка игры…", "Loading the game…"},
-    {Text::PageLoadFailed, "Игра не загрузилась: проверьте соединение",
-     "The game did not load: check the connection"},
-    {Text::PageReload, "Загрузить снова", "Reload"},
+     N_("неверное значение «%1» для --seed: %2 (начальное значение — число от 0 до 4294967295)")},
+    {Text::SeedEmpty, N_("пусто")},
+    {Text::SeedNegative, N_("отрицательное")},
+    {Text::SeedNotANumber, N_("не число")},
+    {Text::SeedAfterTheNumber, N_("символы после числа")},
+    {Text::SeedOutOfRange, N_("вне диапазона")},
+    // TRANSLATORS: %1 is the program, %2 why, the faults below joined by "; ".
+    {Text::NoDisplay, N_("%1: нет экрана, чтобы показать игру: %2")},
+    {Text::NoXDisplay, N_("DISPLAY не задан")},
+    {Text::XUnanswered, N_("X-сервер по %1 не отвечает")},
+    {Text::NoWaylandSocket, N_("WAYLAND_DISPLAY не задан")},
+    {Text::WaylandUnanswered, N_("по WAYLAND_DISPLAY=%1 не отвечает ни один композитор Wayland")},
+    {Text::StartInASession, N_("Запусти ее в сеансе рабочего стола или без экрана так: xvfb-run %1")},
+    {Text::StartUnderWayland, N_("Отвечает композитор Wayland: запусти игру в нем так: "
+                                 "QT_QPA_PLATFORM=wayland %1, или без экрана так: "
+                                 "xvfb-run %1")},
+    // TRANSLATORS: %1 is the failed check and its place in the source.
+    {Text::FaultStopped, N_("Игра остановилась из-за внутренней ошибки: %1")},
+    {Text::PageStopped, N_("Игра остановилась: перезагрузите страницу")},
+    {Text::PageLoading, N_("Загрузка игры…")},
+    {Text::PageLoadFailed, N_("Игра не загрузилась: проверьте соединение")},
+    {Text::PageReload, N_("Загрузить снова")},
+    // TRANSLATORS: %1 is what the address gives in place of a game's number.
     {Text::PageSeedRefused,
-     "В адресе нет такой игры: «%1» — не номер игры. Номер игры — целое число от 0 до 4294967295.",
-     "This address names no game: '%1' is not a game number. A game number is a whole number from 0 to "
-     "4294967295."},
-    {Text::PageSeedTwice, "В адресе указано больше одной игры.", "The address names more than one game."},
+     N_("В адресе нет такой игры: «%1» — не номер игры. Номер игры — целое число от 0 до 4294967295.")},
+    {Text::PageSeedTwice, N_("В адресе указано больше одной игры.")},
     {Text::PageStorageOff,
-     "Браузер не сохраняет игру: его хранилище отключено или заполнено. Играть можно, но после перезагрузки "
-     "игра начнется заново.",
-     "The browser is not keeping the game: its storage is off or full. You can play on, but a reload starts "
-     "a new game."},
-    {Text::PageDescription,
-     "Игра в 22 чемодана с призами и звонки из банка: выбери свой чемодан, открывай остальные, соглашайся на "
-     "предложение банка или играй до конца",
-     "A game of 22 cases with prizes and calls from the bank: pick your case, open the others, take the "
-     "bank's offer or play to the end"},
+     N_("Браузер не сохраняет игру: его хранилище отключено или заполнено. Играть можно, "
+        "но после перезагрузки игра начнется заново.")},
+    {Text::PageDescription, N_("Игра в 22 чемодана с призами и звонки из банка: выбери свой чемодан, "
+                               "открывай остальные, соглашайся на "
+                               "предложение банка или играй до конца")},
+    {Text::Help,
+     // TRANSLATORS: the lines of --help; the options' and the keys' column stays where it is.
+     N_("Использование: %1 [параметры]\n"
+        "%2 — игра в 22 чемодана и банк: выбери свой чемодан, открывай остальные по одному\n"
+        "и принимай или отклоняй предложения банка. Играют мышью или с клавиатуры.\n"
+        "\n"
+        "Параметры:\n"
+        "  -h, --help     Показать эту справку и выйти.\n"
+        "  -v, --version  Показать версию и выйти.\n"
+        "  --seed N       Раздавать игры от начального значения N, числа от 0 до 4294967295:\n"
+        "                 одно и то же значение дает одни и те же игры на любой машине.\n"
+        "\n"
+        "Клавиши в игре:\n"
+        "  Ctrl+N, F2     Новая раздача, как кнопка \"New game\".\n"
+        "  Ctrl+Q         Выход, как кнопка \"Exit\".\n"
+        "\n"
+        "Собственные параметры Qt, такие как -platform, -display и -style, передаются Qt.\n")},
 };
+
+#undef N_
 
 std::string_view LanguageOfLocale(std::string_view locale) {
     // "ru_RU.UTF-8", "en_GB@euro", "en-US": the language is what comes before the first of _ - . @
@@ -116,16 +137,14 @@ bool Equal(std::string_view a, std::string_view b) {
     return true;
 }
 
-// English or Russian if the tag names one of them.
+// One of our languages if the tag names one.
 bool Known(std::string_view tag, Language& language) {
     const std::string_view code = LanguageOfLocale(tag);
-    if (Equal(code, "en")) {
-        language = Language::English;
-        return true;
-    }
-    if (Equal(code, "ru")) {
-        language = Language::Russian;
-        return true;
+    for (std::size_t i = 0; i < LanguageCount; ++i) {
+        if (Equal(code, LanguageCodes[i])) {
+            language = static_cast<Language>(i);
+            return true;
+        }
     }
     return false;
 }
@@ -137,22 +156,6 @@ Language LanguageFromTag(std::string_view tag, Language otherwise) {
     return Known(tag, language) ? language : otherwise;
 }
 
-Language LanguageFromEnvironment(std::string_view language, std::string_view all, std::string_view messages,
-                                 std::string_view lang) {
-    const std::string_view locale = !all.empty() ? all : !messages.empty() ? messages : lang;
-    // As gettext does: the C locale has no translations, and LANGUAGE is then not read.
-    if (locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C."))
-        return Language::Russian;
-    // LANGUAGE is a list by preference, "de:en:ru"; its first language that we have wins.
-    while (!language.empty()) {
-        const std::size_t colon = language.find(':');
-        Language found = Language::Russian;
-        if (Known(language.substr(0, colon), found)) return found;
-        language = colon == std::string_view::npos ? std::string_view() : language.substr(colon + 1);
-    }
-    return LanguageFromTag(locale, Language::Russian);
-}
-
 Language LanguageFromPreferences(const std::vector<std::string>& tags) {
     for (const std::string& tag : tags) {
         Language found = Language::Russian;
@@ -161,12 +164,13 @@ Language LanguageFromPreferences(const std::vector<std::string>& tags) {
     return Language::Russian;
 }
 
-Texts::Texts(Language language) : language_(language) {
-    const bool english = language == Language::English;
-    for (const Row& row : Rows) {
-        texts_[static_cast<std::size_t>(row.text)] =
-            english && row.english != nullptr ? row.english : row.russian;
-    }
+Texts::Texts(Language language)
+    : Texts(language, [catalog = CompiledCatalog(language)](const char* text) {
+          return std::string(Translated(catalog, text));
+      }) {}
+
+Texts::Texts(Language language, const Translation& translate) : language_(language) {
+    for (const Row& row : Rows) texts_[static_cast<std::size_t>(row.text)] = translate(row.russian);
     const auto set = [this](Text text, std::string value) {
         texts_[static_cast<std::size_t>(text)] = std::move(value);
     };

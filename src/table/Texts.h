@@ -1,17 +1,18 @@
 // Every text of the interface, looked up by what it is, in the language chosen once at start: the
-// game's own texts (Russian, the language the game speaks), and English for players who read English.
+// game's own texts (Russian, the language the game speaks), translated by the gettext catalogs in po/.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace valimbo::table {
+#include "table/Languages.h"
 
-enum class Language { Russian, English };
+namespace valimbo::table {
 
 enum class Text {
     // The main window.
@@ -88,17 +89,19 @@ enum class Text {
     PageSeedTwice,
     PageStorageOff,
     PageDescription,  // what the page's description and its manifest say of the game
+    // What --help prints; %1 the program, %2 the game's name.
+    Help,
 };
-inline constexpr std::size_t TextCount = static_cast<std::size_t>(Text::PageDescription) + 1;
+inline constexpr std::size_t TextCount = static_cast<std::size_t>(Text::Help) + 1;
 
-// The language of the interface from the ones the desktop asks for: gettext's variables LANGUAGE,
-// LC_ALL, LC_MESSAGES and LANG as given (empty when unset). English where English is asked for
-// before Russian; Russian otherwise, also under C and under a language we do not have.
-Language LanguageFromEnvironment(std::string_view language, std::string_view all, std::string_view messages,
-                                 std::string_view lang);
-// The same from a list of language tags in order of preference ("en-GB", "ru"), as a browser gives.
+// The interface's language from a list of language tags in order of preference ("en-GB", "ru"), as a
+// browser gives: the first one we have, the game's own where none is.
 Language LanguageFromPreferences(const std::vector<std::string>& tags);
+// The language a tag or a locale's name names ("de-AT", "en_GB.UTF-8"), otherwise where we lack it.
 Language LanguageFromTag(std::string_view tag, Language otherwise);
+constexpr std::string_view CodeOf(Language language) {
+    return LanguageCodes[static_cast<std::size_t>(language)];
+}
 
 // Between two sentences said one after the other, in every language.
 inline constexpr std::string_view SpokenSeparator = ". ";
@@ -106,9 +109,15 @@ inline constexpr std::string_view SpokenSeparator = ". ";
 // A button's caption as shown where no key letter is marked: without the '&' before its letter.
 std::string WithoutKeyMark(std::string_view caption);
 
+// A language's translation of one of the game's own texts (the text itself where it has none).
+using Translation = std::function<std::string(const char* text)>;
+
 class Texts {
 public:
+    // From the catalogs compiled into the program.
     explicit Texts(Language language);
+    // From another reader of the same catalogs: the desktop's gettext.
+    Texts(Language language, const Translation& translate);
 
     Language Of() const { return language_; }
     // UTF-8.

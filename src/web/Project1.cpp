@@ -35,10 +35,6 @@ bool reloading = false;       // the page is loading itself again: it takes no m
 bool toldStorageOff = false;  // the player has been told that the game is not kept
 bool storageOffShown = false;
 
-const char* LanguageTag(valimbo::table::Language language) {
-    return language == valimbo::table::Language::English ? "en" : "ru";
-}
-
 // The state kept of the game on the board: the saved game, or that the player ended it by Exit.
 std::string KeptState() {
     return run->form.Ended() ? std::string(valimbo::web::ExitedState) : run->form.Saved();
@@ -75,7 +71,7 @@ void Stepped() {
         if (!toldStorageOff) {
             toldStorageOff = storageOffShown = true;
             vb_storage_off(run->texts[valimbo::table::Text::PageStorageOff].c_str(),
-                           LanguageTag(run->texts.Of()));
+                           std::string(valimbo::table::CodeOf(run->texts.Of())).c_str());
         }
         break;
     }
@@ -100,7 +96,7 @@ std::optional<StartWith> Starting(valimbo::table::Language language) {
     if (!asked.complaint.empty()) {
         // In the page's words, with a way to a game of the browser's own random seed: the address
         // without one.
-        valimbo::web::SetAttribute("seed-error", "lang", LanguageTag(language));
+        valimbo::web::SetAttribute("seed-error", "lang", std::string(valimbo::table::CodeOf(language)));
         valimbo::web::SetText("seed-error-text", asked.complaint);
         valimbo::web::SetText("seed-error-new", words[valimbo::table::Text::NewGameButton]);
         valimbo::web::SetHidden("seed-error", false);

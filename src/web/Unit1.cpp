@@ -104,7 +104,7 @@ TForm1::TForm1(Random& random, const table::Texts& texts) : texts_(texts), prese
 
 // Creation order is drawing order: where controls overlap, the later one is on top.
 void TForm1::CreateControls() {
-    vb_title(texts_[table::Text::Caption].c_str(), texts_.Of() == table::Language::English ? "en" : "ru");
+    vb_title(texts_[table::Text::Caption].c_str(), std::string(table::CodeOf(texts_.Of())).c_str());
     AddStyle("Form1", "background:" + ColourCss(table::Cream) + ";font:" + FontCss(table::WindowFont) + ";");
     SetAttribute("Form1", "aria-label", texts_[table::Text::WindowName]);
 

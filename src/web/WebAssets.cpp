@@ -1,5 +1,5 @@
 // Build-time tool of the page, run under node: writes the characters each of the page's fonts must
-// hold (every text of the table in every language), the app icons drawn from the case art (one of
+// hold (every text of every catalog), the app icons drawn from the case art (one of
 // them maskable), the page's own picture of a fresh board (preview.html, with the case art at 1, 2
 // and 3 device pixels per logical pixel), and what the page's own files take from the table
 // (page.json: NAME's value for "@NAME@" in them): the colours, the boards' sizes, the face font's
@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Css.h"
 #include "art/CaseArt.h"
@@ -107,13 +108,25 @@ std::string Json(const std::string& text) {
     return quoted + "\"";
 }
 
-// The page's words in each language, as a JavaScript object: {"ru": {...}, "en": {...}}.
+// Every language of the interface, the game's own first.
+std::vector<Language> Languages() {
+    std::vector<Language> languages;
+    for (std::size_t i = 0; i < valimbo::table::LanguageCount; ++i)
+        languages.push_back(static_cast<Language>(i));
+    return languages;
+}
+
+std::string Code(Language language) {
+    return std::string(valimbo::table::CodeOf(language));
+}
+
+// The page's words in each language, as a JavaScript object: {"ru": {...}, "en": {...}, ...}; the
+// start-up script takes the first of the browser's languages that it has.
 std::string PageWords() {
     std::string words = "{";
-    for (const Language language : {Language::Russian, Language::English}) {
+    for (const Language language : Languages()) {
         const Texts texts(language);
-        words += std::string(language == Language::Russian ? "" : ", ") +
-                 (language == Language::Russian ? "\"ru\"" : "\"en\"") +
+        words += std::string(words.size() > 1 ? ", " : "") + Json(Code(language)) +
                  ": {\"loading\": " + Json(texts[Text::PageLoading]) +
                  ", \"loadFailed\": " + Json(texts[Text::PageLoadFailed]) +
                  ", \"stopped\": " + Json(texts[Text::PageStopped]) +
@@ -124,16 +137,26 @@ std::string PageWords() {
 }
 
 // What the page and its manifest say in each language, the game's own first:
-// {"ru": {"LANG": "ru", "DESCRIPTION": ...}, "en": {...}}.
+// {"ru": {"LANG": "ru", "DESCRIPTION": ...}, "en": {...}, ...}.
 std::string LanguageFacts() {
     std::string facts = "{";
-    for (const Language language : {Language::Russian, Language::English}) {
-        const std::string tag = language == Language::Russian ? "ru" : "en";
-        facts += std::string(language == Language::Russian ? "" : ", ") + Json(tag) +
-                 ": {\"LANG\": " + Json(tag) +
+    for (const Language language : Languages()) {
+        facts += std::string(facts.size() > 1 ? ", " : "") + Json(Code(language)) +
+                 ": {\"LANG\": " + Json(Code(language)) +
                  ", \"DESCRIPTION\": " + Json(Texts(language)[Text::PageDescription]) + "}";
     }
     return facts + "}";
+}
+
+// The style sheet's rule that shows the page's own picture of the board in the page's language alone:
+// each language's words hidden where the page speaks another.
+std::string PreviewOtherLanguages() {
+    std::string selectors;
+    for (const Language language : Languages()) {
+        const std::string lang = "[lang=\"" + Code(language) + "\"]";
+        selectors += std::string(selectors.empty() ? "" : ", ") + "html:not(" + lang + ") #preview " + lang;
+    }
+    return selectors;
 }
 
 // Text in an element's content.
@@ -152,14 +175,22 @@ std::string Html(const std::string& text) {
     return escaped;
 }
 
-// A text in both languages, each shown where the page speaks it; once where they agree.
-std::string BothLanguages(const std::string& russian, const std::string& english) {
-    if (russian == english) return Html(russian);
-    return "<span lang=\"ru\">" + Html(russian) + "</span><span lang=\"en\">" + Html(english) + "</span>";
+// A text in every language, each shown where the page speaks it; once where they all agree.
+template <typename Words>
+std::string EveryLanguage(const Words& words) {
+    const std::string own = words(Texts(Language::Russian));
+    std::string spans;
+    bool agree = true;
+    for (const Language language : Languages()) {
+        const std::string text = words(Texts(language));
+        agree = agree && text == own;
+        spans += "<span lang=\"" + Code(language) + "\">" + Html(text) + "</span>";
+    }
+    return agree ? Html(own) : spans;
 }
 
-std::string BothLanguages(Text text) {
-    return BothLanguages(Texts(Language::Russian)[text], Texts(Language::English)[text]);
+std::string EveryLanguage(Text text) {
+    return EveryLanguage([text](const Texts& texts) { return texts[text]; });
 }
 
 constexpr std::pair<valimbo::table::Layout, const char*> Layouts[] = {
@@ -194,14 +225,13 @@ std::string Preview() {
         for (int k = 1; k <= valimbo::CaseCount; ++k)
             html += Element(BoardEntryNamePrefix + std::to_string(k), "",
                             BoxCss(BoardEntryBox(layout, k)) + valimbo::web::LabelCss(BoardEntryLook),
-                            BothLanguages(valimbo::PrizeWords(k, Texts(Language::Russian)),
-                                          valimbo::PrizeWords(k, Texts(Language::English))));
+                            EveryLanguage([k](const Texts& texts) { return valimbo::PrizeWords(k, texts); }));
         html += Element(PromptName, "",
                         valimbo::web::PromptBoxCss(PromptBoxIn(layout)) + valimbo::web::LabelCss(PromptLook),
-                        BothLanguages(Text::PickPrompt));
+                        EveryLanguage(Text::PickPrompt));
         for (std::size_t n = 0; n < Buttons.size(); ++n)
             html += Element(Buttons[n].name, "button", BoxCss(ButtonBox(layout, static_cast<int>(n))),
-                            BothLanguages(Buttons[n].caption));
+                            EveryLanguage(Buttons[n].caption));
         html += "</div>\n";
     }
     return html + "</div>";
@@ -246,7 +276,8 @@ std::string PageFacts() {
            ", \"BOARD_GREY_MORE_CONTRAST\": " + Json(Css(valimbo::table::BoardGreyMoreContrast)) +
            ", \"PAGE_WORDS\": " + Json(PageWords()) + ", \"BOARD_SIZES\": " + Json(BoardSizes()) +
            ", \"CASE_SIZES\": " + CaseSizes() + ", \"FACE_METRICS\": " + FaceMetrics() +
-           ", \"LANGUAGES\": " + LanguageFacts() + "}\n";
+           ", \"LANGUAGES\": " + LanguageFacts() +
+           ", \"PREVIEW_OTHER_LANGUAGES\": " + Json(PreviewOtherLanguages()) + "}\n";
 }
 
 }  // namespace
@@ -259,7 +290,7 @@ int main(int argc, char** argv) {
     const std::string out = argv[1];
     std::string sans = "0123456789 ";
     std::string mono = std::string("0123456789 ") + valimbo::table::LayoutCaption;
-    for (const Language language : {Language::Russian, Language::English}) {
+    for (const Language language : Languages()) {
         const Texts texts(language);
         for (std::size_t text = 0; text < valimbo::table::TextCount; ++text)
             sans += texts[static_cast<Text>(text)];

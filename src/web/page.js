@@ -75,14 +75,16 @@ mergeInto(LibraryManager.library, {
     document.documentElement.lang = UTF8ToString(lang);
   },
 
-  // Strings from the page: 0 the preferred languages joined by commas, 1 the first seed in the
-  // address, 3 the page's path up to its last '/'. Copies at most size bytes; gives the whole
+  // Strings from the page: 0 the preferred languages joined by commas (navigator.language where the
+  // list is empty, as the start-up script reads them), 1 the first seed in the address, 3 the page's
+  // path up to its last '/'. Copies at most size bytes; gives the whole
   // length. 2 gives the number of seeds there.
   vb_read__deps: ['$VB'],
   vb_read: function(what, buffer, size) {
     var params = new URLSearchParams(location.search);
     if (what == 2) return params.getAll('seed').length;
-    var text = what == 0 ? (navigator.languages || [navigator.language || '']).join(',')
+    var languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+    var text = what == 0 ? Array.from(languages, function(tag) { return tag || ''; }).join(',')
              : what == 1 ? (params.get('seed') || '') : location.pathname.replace(/[^/]*$/, '');
     return VB.copy(text, buffer, size);
   },

@@ -13,10 +13,21 @@ source "$2"
 source "$(dirname "$0")/../support/x_session.sh"
 errors=0
 
-# Runs the game with no window system in reach, with the variables given before the arguments.
+# The locales the game is run under, made for the test in a directory of its own: gettext, like the C
+# library, speaks a locale's language only where the system has that locale.
+mkdir -p "$work/locales"
+for made in ru_RU.UTF-8:ru_RU:UTF-8 en_US.UTF-8:en_US:UTF-8 en_GB.UTF-8:en_GB:UTF-8 de_DE.UTF-8:de_DE:UTF-8 \
+    fr_FR.UTF-8:fr_FR:UTF-8 ru_RU.KOI8-R:ru_RU:KOI8-R ru_RU:ru_RU:ISO-8859-5 de_DE.ISO-8859-1:de_DE:ISO-8859-1; do
+    IFS=: read -r name source charset <<<"$made"
+    localedef -i "$source" -f "$charset" "$work/locales/$name" 2>"$work/localedef.log" ||
+        fail "no locale $name: $(cat "$work/localedef.log")"
+done
+
+# Runs the game with no window system in reach, under the test's locales, with the variables given
+# before the arguments.
 run_bare() {
     local status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" \
+    LOCPATH="$work/locales" env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" \
         >"$work/stdout" 2>"$work/stderr" || status=$?
     echo "$status" >"$work/status"
 }
@@ -42,6 +53,7 @@ expect_refusal() {
 no_language=(-u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANG)
 english_hint="Try 'valimbo --help' for more information\."
 russian_hint="По команде «valimbo --help» можно получить дополнительную информацию\."
+german_hint="Mit »valimbo --help« gibt es weitere Informationen\."
 
 # Bad input, where the player reads English: the arguments, then the first line on stderr.
 while IFS='|' read -r arguments message; do
@@ -67,19 +79,27 @@ stray|unexpected argument 'stray'
 --seed 5 -- --help|unexpected argument '--help'
 TABLE
 
-# The same in Russian, the game's own language, where the locale asks for it and carries it.
-while IFS='|' read -r arguments message; do
+# The same in Russian, the game's own language, and in German, where the locale asks for it and
+# carries it.
+while IFS='|' read -r locale arguments message; do
     # shellcheck disable=SC2086 # the arguments are words
-    run_bare "${no_language[@]}" LANG=ru_RU.UTF-8 "$game" $arguments
-    expect_refusal "valimbo $arguments under ru_RU.UTF-8" 2 "valimbo: $message" "$russian_hint"
+    run_bare "${no_language[@]}" LANG="$locale" "$game" $arguments
+    hint="$([ "${locale%%_*}" = de ] && echo "$german_hint" || echo "$russian_hint")"
+    expect_refusal "valimbo $arguments under $locale" 2 "valimbo: $message" "$hint"
 done <<'TABLE'
---bogus|неизвестный параметр «--bogus»
---seed|нет значения после «--seed»
---help=yes|лишнее значение после «--help»
---seed -1|неверное значение «-1» для --seed: отрицательное (начальное значение — число от 0 до 4294967295)
---seed 42x|неверное значение «42x» для --seed: символы после числа (начальное значение — число от 0 до 4294967295)
---seed 1 --seed 2|--seed задан больше одного раза
-stray|лишний аргумент «stray»
+ru_RU.UTF-8|--bogus|неизвестный параметр «--bogus»
+ru_RU.UTF-8|--seed|нет значения после «--seed»
+ru_RU.UTF-8|--help=yes|лишнее значение после «--help»
+ru_RU.UTF-8|--seed -1|неверное значение «-1» для --seed: отрицательное (начальное значение — число от 0 до 4294967295)
+ru_RU.UTF-8|--seed 42x|неверное значение «42x» для --seed: символы после числа (начальное значение — число от 0 до 4294967295)
+ru_RU.UTF-8|--seed 1 --seed 2|--seed задан больше одного раза
+ru_RU.UTF-8|stray|лишний аргумент «stray»
+de_DE.UTF-8|--bogus|unbekannte Option »--bogus«
+de_DE.UTF-8|--seed|fehlender Wert nach »--seed«
+de_DE.UTF-8|--help=yes|überzähliger Wert nach »--help«
+de_DE.UTF-8|--seed -1|ungültiger Wert »-1« für --seed: negativ (ein Startwert ist eine Zahl von 0 bis 4294967295)
+de_DE.UTF-8|--seed 1 --seed 2|--seed ist mehr als einmal angegeben
+de_DE.UTF-8|stray|überzähliges Argument »stray«
 TABLE
 
 # Help and version, on stdout with status 0.
@@ -98,9 +118,10 @@ for word in "Usage: valimbo \[options\]" "-h, --help" "-v, --version" "--seed N"
     grep -q -- "$word" "$work/stdout--help" || wrong "--help" "no \"$word\""
 done
 
-# The help in English where the player's language is English, as the game's texts are; in Russian,
-# the game's own language, otherwise.
-declare -A first_line=([english]="Usage: valimbo [options]" [russian]="Использование: valimbo [параметры]")
+# The help in the player's language as gettext chooses it, as the game's texts are; in Russian, the
+# game's own language, where the player's is none of ours.
+declare -A first_line=([english]="Usage: valimbo [options]" [russian]="Использование: valimbo [параметры]"
+    [german]="Aufruf: valimbo [Optionen]")
 while IFS='|' read -r variables first; do
     # shellcheck disable=SC2086 # the variables are words
     run_bare "${no_language[@]}" $variables "$game" --help
@@ -116,32 +137,31 @@ while IFS='|' read -r variables first; do
 done <<'TABLE'
 LANG=en_US.UTF-8|english
 LANG=ru_RU.UTF-8|russian
-LANG=de_DE.UTF-8|russian
+LANG=de_DE.UTF-8|german
+LANG=fr_FR.UTF-8|russian
 LANG=C.UTF-8|russian
-LANGUAGE=de:en LANG=de_DE.UTF-8|english
+LANGUAGE=de:en LANG=fr_FR.UTF-8|german
+LANGUAGE=fr:en LANG=de_DE.UTF-8|english
+LANGUAGE=ru:en LANG=en_US.UTF-8|russian
+LANGUAGE=en LANG=C.UTF-8|english
 LC_MESSAGES=en_GB.UTF-8 LANG=ru_RU.UTF-8|english
+LC_ALL=de_DE.UTF-8 LC_MESSAGES=en_GB.UTF-8|german
+LANG=en_XX.UTF-8|russian
 TABLE
 
 # Where the locale's character set is not UTF-8, the help and the complaints are English, in ASCII
-# alone: Russian would reach such a terminal as bytes it cannot show. The locales are made for the test
-# in a directory of its own; ru_XX is one that no system has, whose name alone tells its character set.
-mkdir -p "$work/locales"
-for made in ru_RU.UTF-8:ru_RU:UTF-8 ru_RU.KOI8-R:ru_RU:KOI8-R ru_RU:ru_RU:ISO-8859-5 \
-    de_DE.ISO-8859-1:de_DE:ISO-8859-1; do
-    IFS=: read -r name source charset <<<"$made"
-    localedef -i "$source" -f "$charset" "$work/locales/$name" 2>"$work/localedef.log" ||
-        fail "no locale $name: $(cat "$work/localedef.log")"
-done
+# alone: Russian would reach such a terminal as bytes it cannot show. ru_XX is a locale that no system
+# has, whose name alone tells its character set.
 ascii() { ! LC_ALL=C grep -q '[^[:print:][:space:]]' "$1"; }
 while IFS='|' read -r variables language; do
     what="under ${variables:-nothing set}"
     # shellcheck disable=SC2086 # the variables are words
-    run_bare "${no_language[@]}" LOCPATH="$work/locales" $variables "$game" --help
+    run_bare "${no_language[@]}" $variables "$game" --help
     [ "$(head -n 1 "$work/stdout")" = "${first_line[$language]}" ] ||
         wrong "--help $what" "the first line is not: ${first_line[$language]}"
     if [ "$language" = english ] && ! ascii "$work/stdout"; then wrong "--help $what" "not ASCII"; fi
     # shellcheck disable=SC2086 # the variables are words
-    run_bare "${no_language[@]}" LOCPATH="$work/locales" $variables "$game" --seed -x
+    run_bare "${no_language[@]}" $variables "$game" --seed -x
     hint="${language}_hint"
     [ "$(sed -n 2p "$work/stderr")" = "${!hint//\\/}" ] || wrong "--seed -x $what" "not the $language hint"
     if [ "$language" = english ] && ! ascii "$work/stderr"; then wrong "--seed -x $what" "not ASCII"; fi
@@ -187,7 +207,7 @@ expect_refusal "-display" 1 "valimbo: no display to show the game on: the X serv
 run_bare "${no_language[@]}" LANG=ru_RU.UTF-8 XDG_RUNTIME_DIR="$runtime" DISPLAY=":$free" "$game"
 expect_refusal "no display under ru_RU.UTF-8" 1 "valimbo: нет экрана, чтобы показать игру: X-сервер по DISPLAY=:$free не отвечает" \
     "Запусти ее в сеансе рабочего стола или без экрана так: xvfb-run valimbo"
-run_bare "${no_language[@]}" LOCPATH="$work/locales" LANG=ru_RU.KOI8-R XDG_RUNTIME_DIR="$runtime" "$game"
+run_bare "${no_language[@]}" LANG=ru_RU.KOI8-R XDG_RUNTIME_DIR="$runtime" "$game"
 expect_refusal "no display under ru_RU.KOI8-R" 1 "valimbo: no display to show the game on: DISPLAY is not set" \
     "Start it in a desktop session, or without a screen as: xvfb-run valimbo"
 

@@ -8,7 +8,7 @@
 namespace valimbo {
 namespace {
 
-constexpr table::Language English = table::Language::English;
+const table::Texts English(table::Language::English);
 
 struct Played {
     QStringList arguments;

@@ -12,17 +12,19 @@ namespace valimbo {
 namespace {
 
 // A pin: this is a copy of the prize table, so that a change to either copy is caught; the texts are
-// the golden ones, in both languages.
+// the golden ones, in every language.
 TEST(Prizes, TableInBoardOrderWithItsTexts) {
     const std::int32_t values[CaseCount] = {-1,     -2,     1,      5,      -3,      10,     100,   500,
                                             1000,   2500,   5000,   10000,  15000,   25000,  50000, 100000,
                                             200000, 300000, 500000, 750000, 1000000, 3000000};
     const table::Texts english(table::Language::English);
+    const table::Texts german(table::Language::German);
     for (int k = 1; k <= CaseCount; ++k) {
         SCOPED_TRACE("prize " + std::to_string(k));
         EXPECT_EQ(PrizeTable[k], values[k - 1]);
         EXPECT_EQ(PrizeWords(k, valimbo::test::Russian()), golden::Prize(k));
         EXPECT_EQ(PrizeWords(k, english), golden::Prize(k, golden::English));
+        EXPECT_EQ(PrizeWords(k, german), golden::Prize(k, golden::German));
     }
 }
 

@@ -4,7 +4,7 @@ would, and checks every text of ours that it shows or tells against the words of
 language: the main window's controls, each message box with its buttons and the About window. Each
 box's title is drawn whole on the window manager's frame, as wide as on a frame wide enough for it.
 
-Usage: language.py LANGUAGE. LANGUAGE is english or russian, the language the game is to speak,
+Usage: language.py LANGUAGE. LANGUAGE is russian, english or german, the language the game is to speak,
 whatever the locale's. The cases are pressed by their accessible action; each box is answered by a key
 through the X server: No to the bank and the swap, then OK on the winnings. Prints what it read.
 """
@@ -23,7 +23,7 @@ with open(os.environ["VALIMBO_GOLDEN_JSON"], encoding="utf-8") as golden:
 
 STEP_SECONDS = 20  # a bound on a wait for the game's answer, not a pause
 
-WORDS = {"russian": GOLDEN["RUSSIAN"], "english": GOLDEN["ENGLISH"]}
+WORDS = {"russian": GOLDEN["RUSSIAN"], "english": GOLDEN["ENGLISH"], "german": GOLDEN["GERMAN"]}
 
 language = sys.argv[1]
 words = WORDS[language]
@@ -75,11 +75,11 @@ def has_cyrillic(text):
 
 
 def read(obj, where):
-    """Every name and description of the window's objects; in English none of them is Cyrillic."""
+    """Every name and description of the window's objects; outside Russian none of them is Cyrillic."""
     texts = [(where, obj.get_name()), (where, obj.get_description())]
     for child in atspi.descendants(obj):
         texts += [(where, child.get_name()), (where, child.get_description())]
-    if language == "english":
+    if language != "russian":
         for place, text in texts:
             if has_cyrillic(text):
                 fault("Cyrillic in %s: %r" % (place, text))

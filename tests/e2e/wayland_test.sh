@@ -17,9 +17,9 @@ start_wayland
 start_accessibility_bus
 
 # Qt goes to X unless told otherwise, so with no X server the game says how to start it here instead,
-# in English where the player reads English.
+# in English where the player reads English (LANGUAGE, which gettext reads under C.UTF-8).
 status=0
-env -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "$game" \
+env -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE=en "$game" \
     >"$work/stdout" 2>"$work/stderr" || status=$?
 if [ "$status" != 1 ] || [ -s "$work/stdout" ] || [ "$(wc -l <"$work/stderr")" != 2 ] ||
     ! grep -qF "A Wayland compositor answers: start the game there with QT_QPA_PLATFORM=wayland" "$work/stderr"; then

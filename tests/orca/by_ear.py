@@ -2,8 +2,8 @@
 presses them, what the real screen reader spoke after each, read from its debug log as it grows, and
 the transcript of both, key by key. A test fails on the first step whose speech is not what it waits for.
 
-A script using it is run as SCRIPT ORCA-LOG TRANSCRIPT [LANGUAGE], the game played in ru (unless told)
-or en. The game's words come from the golden table's column of that language, the screen reader's own
+A script using it is run as SCRIPT ORCA-LOG TRANSCRIPT [LANGUAGE], the game played in ru (unless told),
+en or de. The game's words come from the golden table's column of that language, the screen reader's own
 from ORCA below.
 """
 import json
@@ -19,7 +19,7 @@ with open(os.environ["VALIMBO_GOLDEN_JSON"], encoding="utf-8") as golden:
 WAIT_SECONDS = 30  # a bound on a wait for the screen reader, not a pause
 LOG, TRANSCRIPT = sys.argv[1:3]
 LANGUAGE = sys.argv[3] if len(sys.argv) > 3 else "ru"
-WORDS = GOLDEN[{"ru": "RUSSIAN", "en": "ENGLISH"}[LANGUAGE]]
+WORDS = GOLDEN[{"ru": "RUSSIAN", "en": "ENGLISH", "de": "GERMAN"}[LANGUAGE]]
 # Orca's own words that the tests rely on, as Orca 43 speaks them in each language: the roles of a
 # button and of a dialog, its echo of the Tab key, and its word on leaving its focus mode for browse mode.
 ORCA = {
@@ -27,6 +27,8 @@ ORCA = {
            "browse_mode": "Режим чтения"},
     "en": {"push_button": "push button", "dialog": "dialog", "tab_key": "tab",
            "browse_mode": "Browse mode"},
+    "de": {"push_button": "Druckknopf", "dialog": "Dialog", "tab_key": "Tab",
+           "browse_mode": "Stöbern-Modus"},
 }[LANGUAGE]
 PRIZES = WORDS["prizes"][1:]  # in the prize board's order
 SEPARATOR = re.escape(GOLDEN["SPOKEN_SEPARATOR"])  # between two sentences said at once

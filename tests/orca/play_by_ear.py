@@ -6,20 +6,25 @@ taken and refused, the winnings, the prompt after "New game" and after Ctrl+N, a
 names and description. Writes the transcript, key by key; fails on the first step that the screen
 reader does not speak as the game's rules say.
 
-Usage: play_by_ear.py ORCA-LOG TRANSCRIPT. Game 1 declines every offer, takes the exchange and visits the
+Usage: play_by_ear.py ORCA-LOG TRANSCRIPT [LANGUAGE], the game played in ru (unless told) or de. Game 1 declines every offer, takes the exchange and visits the
 prizes in play halfway; game 2 declines every offer and the exchange; the deal after it is dealt anew
 by Ctrl+N after one opening, and game 3 takes the bank's first offer. The game's words come from the
-golden table; Orca's own as Orca 43 speaks them in Russian, a button's and a dialog's role from
-by_ear.ORCA, the rest (a frame, an alert, "Список с N элементами") here.
+golden table; Orca's own as Orca 43 speaks them in that language, a button's and a dialog's role from
+by_ear.ORCA, the rest (a frame, an alert, "Список с N элементами", a link) here.
 """
 import re
 
-from by_ear import GOLDEN, ORCA, PRIZES, SEPARATOR, WORDS, check, press, said, wait, write_transcript
+from by_ear import GOLDEN, LANGUAGE, ORCA, PRIZES, SEPARATOR, WORDS, check, press, said, wait, write_transcript
+
+DESKTOP = {
+    "ru": {"frame": "рамка", "alert": "тревога", "list": r"Список с (\d+) элемент\w*", "link": "ссылка"},
+    "de": {"frame": "Rahmen", "alert": "Alarm", "list": r"Liste mit (\d+) Eintr\w*", "link": "Verknüpfung"},
+}[LANGUAGE]
 
 PRIZE = "(" + "|".join(re.escape(p) for p in PRIZES) + ")"
 BUTTON = re.escape(ORCA["push_button"])
 CASE = r"(\d+) " + BUTTON
-FRAME = re.escape(WORDS["about_title"]) + " рамка"  # the main window, named by the game's name
+FRAME = re.escape(WORDS["about_title"]) + " " + DESKTOP["frame"]  # the main window, named by the game's name
 # The About window, with what it shows.
 ABOUT = re.escape(" ".join((WORDS["about_window_name"], ORCA["dialog"], GOLDEN["ABOUT_DESCRIPTION"])))
 
@@ -63,7 +68,7 @@ def walk_prizes(first, count, in_play):
 
 def enter_prizes(in_play):
     """Tab from the board to the prizes in play, all of them read, and back to the board."""
-    _, listed, first = key("Tab", said("prize_list_name"), r"Список с (\d+) элемент\w*", PRIZE)
+    _, listed, first = key("Tab", said("prize_list_name"), DESKTOP["list"], PRIZE)
     check(int(listed.group(1)) == len(in_play), "the list says %s entries, not %d" % (listed.group(1), len(in_play)))
     walk_prizes(first.group(1), len(in_play), in_play)
     return key("shift+Tab", CASE)[0].group(1)
@@ -85,17 +90,17 @@ def play(focused, declining, exchanging=True):
     offers = []
     while True:
         if count in (3, 6, 9, 12, 15, 18):
-            _, offer, _ = key("space", "тревога " + said("offer_caption"), said("offer_prefix") + "(.+)",
+            _, offer, _ = key("space", DESKTOP["alert"] + " " + said("offer_caption"), said("offer_prefix") + "(.+)",
                               r".+ " + BUTTON)
             offers.append(offer.group(1))
             if not declining:
-                _, won, _ = key("Return", "тревога " + said("winnings_caption"), said("winnings_prefix") + "(.+)",
+                _, won, _ = key("Return", DESKTOP["alert"] + " " + said("winnings_caption"), said("winnings_prefix") + "(.+)",
                                 r".+ " + BUTTON)
                 check(won.group(1) == offer.group(1), "accepted %s, won %s" % (offer.group(1), won.group(1)))
                 break
             _, focus, opening = key("Escape", FRAME, CASE, said("spoken_opening", focused, PRIZE))
         elif count == 20:
-            key("space", "тревога " + said("exchange_caption"), said("exchange_question"), r".+ " + BUTTON)
+            key("space", DESKTOP["alert"] + " " + said("exchange_caption"), said("exchange_question"), r".+ " + BUTTON)
             if exchanging:
                 # The player's case now shows the clicked case's number; the clicked case opens with what
                 # the player's held, told by the number the player's case had.
@@ -106,7 +111,7 @@ def play(focused, declining, exchanging=True):
                 _, focus, opening = key("Escape", FRAME, CASE, said("spoken_keep", mine) + SEPARATOR +
                                         said("spoken_opening", focused, PRIZE))
         elif count == 21:
-            _, won, _ = key("space", "тревога " + said("winnings_caption"), said("winnings_prefix") + "(.+)",
+            _, won, _ = key("space", DESKTOP["alert"] + " " + said("winnings_caption"), said("winnings_prefix") + "(.+)",
                             r".+ " + BUTTON)
             check([won.group(1)] == in_play, "won %s with %r left in play" % (won.group(1), in_play))
             break
@@ -126,7 +131,7 @@ def play(focused, declining, exchanging=True):
 
 
 hear("start", 0, FRAME, button("new_game"), said("pick_prompt"))
-_, listed, first = key("shift+Tab", said("prize_list_name"), r"Список с (\d+) элемент\w*", PRIZE)
+_, listed, first = key("shift+Tab", said("prize_list_name"), DESKTOP["list"], PRIZE)
 check(listed.group(1) == "22", "a fresh deal's list has %s entries" % listed.group(1))
 focused = key("shift+Tab", CASE)[0].group(1)
 focused = play(focused, declining=True)
@@ -145,8 +150,8 @@ key("Return", said("pick_prompt"))
 key("Tab", button("about"))
 # The About window opens with the focus on "[X]" and says what it shows; Enter closes it, and Escape.
 key("Return", ABOUT, button("close_name"))
-key("Tab", said("web_link_name", re.escape(GOLDEN["WEB_LINK_TEXT"])) + " ссылка")
-key("Tab", said("mail_link_name", re.escape(GOLDEN["MAIL_LINK_TEXT"])) + " ссылка")
+key("Tab", said("web_link_name", re.escape(GOLDEN["WEB_LINK_TEXT"])) + " " + DESKTOP["link"])
+key("Tab", said("mail_link_name", re.escape(GOLDEN["MAIL_LINK_TEXT"])) + " " + DESKTOP["link"])
 key("Tab", button("close_name"))
 key("Return", FRAME, button("about"))
 key("Return", ABOUT, button("close_name"))

@@ -21,13 +21,14 @@ orca_ready() {
     return 1
 }
 
-# The desktop's locale for a language of the game's (ru or en), made if the machine lacks it, for the
+# The desktop's locale for a language of the game's (ru, en or de), made if the machine lacks it, for the
 # message boxes' buttons, the screen reader's own words and its voice.
 session_locale() {
     local name
     case $1 in
     ru) name=ru_RU ;;
     en) name=en_US ;;
+    de) name=de_DE ;;
     *) fail "no locale for the language $1" ;;
     esac
     locale -a 2>/dev/null | grep -qix "$name\.utf-\?8" ||

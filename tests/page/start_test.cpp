@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -70,15 +71,16 @@ TEST(LanguageTags, AreTheBrowsersListInOrder) {
 // The boxes' buttons speak the game's language, which the browser's list chooses: Russian under a
 // language the game does not have, as the desktop's boxes do.
 TEST(BoxWords, AreInTheGamesLanguage) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"ru", "Да"}, {"ru-RU", "Да"}, {"de-DE", "Да"}, {"", "Да"}, {"en", "Yes"}, {"de,en-GB,ru", "Yes"},
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"ru", "Да", "Нет"},     {"ru-RU", "Да", "Нет"},        {"fr-FR", "Да", "Нет"},
+        {"", "Да", "Нет"},       {"en", "Yes", "No"},           {"fr,en-GB,ru", "Yes", "No"},
+        {"de-DE", "Ja", "Nein"}, {"fr,de-AT,en", "Ja", "Nein"},
     };
-    for (const auto& [languages, yes] : cases) {
+    for (const auto& [languages, yes, no] : cases) {
         SCOPED_TRACE(languages);
         const table::Texts texts(table::LanguageFromPreferences(LanguageTags(languages)));
         EXPECT_EQ(table::WithoutKeyMark(texts[table::Text::YesButton]), yes);
-        EXPECT_EQ(table::WithoutKeyMark(texts[table::Text::NoButton]),
-                  std::string(yes) == "Да" ? "Нет" : "No");
+        EXPECT_EQ(table::WithoutKeyMark(texts[table::Text::NoButton]), no);
         EXPECT_EQ(table::WithoutKeyMark(texts[table::Text::OkButton]), "OK");
     }
 }

@@ -1,5 +1,5 @@
 // The About window as the presenter gives it to both front ends: what each control says and what a
-// screen reader hears of it, in both languages, the order it is read in, and what its keys do.
+// screen reader hears of it, in every language, the order it is read in, and what its keys do.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "play/About.h"
 #include "support/Golden.h"
+#include "support/GoldenTexts.h"
 
 namespace valimbo::play {
 namespace {
@@ -26,11 +27,11 @@ std::string Filled(const char* text, const std::string& with) {
 }
 
 // Each link is named by what it is and by all it shows, so that the name holds the visible text.
-TEST(AboutWindow, SaysWhatItShowsInEitherLanguage) {
-    for (const table::Language language : {table::Language::Russian, table::Language::English}) {
-        SCOPED_TRACE(language == table::Language::Russian ? "Russian" : "English");
-        const golden::Words& w = language == table::Language::Russian ? golden::Russian : golden::English;
-        const table::Texts texts(language);
+TEST(AboutWindow, SaysWhatItShowsInEveryLanguage) {
+    for (const golden::Tongue& tongue : golden::Tongues) {
+        SCOPED_TRACE(tongue.name);
+        const golden::Words& w = *tongue.words;
+        const table::Texts texts(tongue.language);
         const About about(texts);
         EXPECT_EQ(about.Name(), w.aboutWindowName);
         EXPECT_EQ(about.Description(), golden::AboutDescription());

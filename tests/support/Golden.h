@@ -1,4 +1,4 @@
-// What the tests expect the player to see, written out by hand once: texts in both languages, every
+// What the tests expect the player to see, written out by hand once: texts in every language, every
 // control's box, the colours and fonts. Tests compare the program against this, never against its own
 // table; the shell tests get the same facts from golden.sh made from it, the browser and Python tests
 // from golden.json.
@@ -167,19 +167,62 @@ inline constexpr Words English = [] {
     return words;
 }();
 
+// German where the English texts are English; the rest is the same in every language.
+inline constexpr Words German = [] {
+    Words words = Russian;
+    words.pickPrompt = "Wähle deinen Koffer";
+    words.exchangeQuestion = "Koffer tauschen?";
+    words.exchangeCaption = "Tausch";
+    words.offerPrefix = "Angebot der Bank: ";
+    words.offerCaption = "Anruf von der Bank";
+    words.winningsPrefix = "Gewinn: ";
+    words.yesButton = "&Ja";
+    words.noButton = "&Nein";
+    words.prizes[1] = "Bürste";
+    words.prizes[4] = "Hantel";
+    words.playerCaseDescription = "dein Koffer";
+    words.spokenPick = "Dein Koffer: %1";
+    words.spokenOpening = "Koffer %1: %2";
+    words.spokenExchange = "Getauscht: dein Koffer ist jetzt %1";
+    words.spokenKeep = "Kein Tausch: dein Koffer bleibt %1";
+    words.prizeListName = "Preise im Spiel";
+    words.aboutWindowName = "Über das Programm";
+    words.closeName = "Schließen";
+    words.webLinkName = "Website des Autors: %1";
+    words.mailLinkName = "E-Mail an den Autor: %1";
+    words.faultStopped = "Das Spiel wurde wegen eines internen Fehlers angehalten: %1";
+    words.pageStopped = "Das Spiel wurde angehalten: Laden Sie die Seite neu";
+    words.pageLoading = "Das Spiel wird geladen…";
+    words.pageLoadFailed = "Das Spiel wurde nicht geladen: Prüfen Sie die Verbindung";
+    words.pageReload = "Neu laden";
+    words.pageSeedRefused =
+        "Diese Adresse nennt kein Spiel: „%1“ ist keine Spielnummer. Eine Spielnummer ist eine ganze Zahl "
+        "von 0 "
+        "bis 4294967295.";
+    words.pageSeedTwice = "Die Adresse nennt mehr als ein Spiel.";
+    words.pageStorageOff =
+        "Der Browser speichert das Spiel nicht: Sein Speicher ist ausgeschaltet oder voll. Das Spiel geht "
+        "weiter, "
+        "aber nach dem Neuladen beginnt ein neues.";
+    words.pageDescription =
+        "Ein Spiel mit 22 Koffern voller Preise und Anrufen von der Bank: Wähle deinen Koffer, öffne die "
+        "anderen, nimm das Angebot der Bank an oder spiel bis zum Ende";
+    return words;
+}();
+
 // Prize k's text (1..22).
 constexpr const char* Prize(int k, const Words& words = Russian) {
     return words.prizes[static_cast<std::size_t>(k - 1)];
 }
 
-// The texts made from who the game is, the same in both languages.
+// The texts made from who the game is, the same in every language.
 std::string Caption();           // the main window's caption
 std::string WebLinkText();       // the web link's caption: the author's name and the address in brackets
 std::string WebUrl();            // where it leads
 std::string AboutDescription();  // what the About window says as it opens: title, version, author
 std::string MailLinkText();      // the mail link's caption: the address
 std::string MailUrl();           // where it leads, with the subject in quotes
-// Between two sentences said at once, in both languages.
+// Between two sentences said at once, in every language.
 inline constexpr const char* SpokenSeparator = ". ";
 
 // The main window: its client area, its first place, and its controls' boxes.

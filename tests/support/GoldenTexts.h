@@ -57,4 +57,23 @@ inline constexpr std::array<NamedText, 38> NamedTexts{{
     {table::Text::PageDescription, "page_description", &Words::pageDescription},
 }};
 
+// The golden column of each of the program's languages, the game's own first, with the name the tests
+// and the scripts know it by.
+struct Tongue {
+    table::Language language;
+    const char* name;  // "Russian"; golden.sh and golden.json spell it in capitals
+    const Words* words;
+};
+
+inline constexpr std::array<Tongue, 3> Tongues{{
+    {table::Language::Russian, "Russian", &Russian},
+    {table::Language::English, "English", &English},
+    {table::Language::German, "German", &German},
+}};
+static_assert(Tongues.size() == table::LanguageCount, "a golden column for each language");
+
+inline const Words& WordsOf(table::Language language) {
+    return *Tongues[static_cast<std::size_t>(language)].words;
+}
+
 }  // namespace valimbo::golden

@@ -102,7 +102,9 @@ void WriteShell(std::ostream& out) {
     out << "#!/usr/bin/env bash\n"
            "# What the tests expect the player to see, for test scripts to source. Made by the build.\n"
            "# shellcheck disable=SC2034\n";
-    for (const auto& [name, words] : {std::pair{"ru", &Russian}, std::pair{"en", &English}}) {
+    for (const Tongue& tongue : Tongues) {
+        const std::string name(valimbo::table::CodeOf(tongue.language));
+        const Words* words = tongue.words;
         out << "declare -gA golden_" << name << "=(\n";
         for (const NamedText& e : NamedTexts)
             out << "    [" << e.name << "]=" << Shell(words->*e.words) << "\n";
@@ -154,8 +156,9 @@ void WriteJson(std::ostream& out) {
         return text + "]";
     };
     out << "{\n";
-    for (const auto& [name, words] : {std::pair{"RUSSIAN", &Russian}, std::pair{"ENGLISH", &English}}) {
-        out << "  \"" << name << "\": {\n";
+    for (const Tongue& tongue : Tongues) {
+        const Words* words = tongue.words;
+        out << "  \"" << Upper(tongue.name) << "\": {\n";
         for (const NamedText& e : NamedTexts)
             out << "    \"" << e.name << "\": " << Json(words->*e.words) << ",\n";
         out << "    \"prizes\": [null";

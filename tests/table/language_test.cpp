@@ -1,61 +1,24 @@
-// Choosing the interface's language once at start: from gettext's variables on the desktop, from the
-// browser's list of preferred languages.
+// Choosing the interface's language once at start from the browser's list of preferred languages, and
+// reading a compiled catalog as gettext does (the desktop leaves both to gettext itself).
 #include <gtest/gtest.h>
 
-#include <utility>
-
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "table/Catalog.h"
 #include "table/Texts.h"
 
 namespace {
 
 using valimbo::table::Language;
-using valimbo::table::LanguageFromEnvironment;
 using valimbo::table::LanguageFromPreferences;
 using valimbo::table::WithoutKeyMark;
 
 constexpr Language Ru = Language::Russian;
 constexpr Language En = Language::English;
-
-TEST(LanguageFromEnvironment, ReadsTheVariablesAsGettextDoes) {
-    struct Case {
-        const char* why;
-        const char* language;
-        const char* all;
-        const char* messages;
-        const char* lang;
-        Language expected;
-    };
-    const Case cases[] = {
-        {"nothing set", "", "", "", "", Ru},
-        {"LANG alone", "", "", "", "en_US.UTF-8", En},
-        {"LANG Russian", "", "", "", "ru_RU.UTF-8", Ru},
-        {"a language we do not have", "", "", "", "de_DE.UTF-8", Ru},
-        {"LC_MESSAGES over LANG", "", "", "ru_RU.UTF-8", "en_US.UTF-8", Ru},
-        {"LC_MESSAGES over LANG, English", "", "", "en_GB.UTF-8", "ru_RU.UTF-8", En},
-        {"LC_ALL over LC_MESSAGES", "", "en_US.UTF-8", "ru_RU.UTF-8", "ru_RU.UTF-8", En},
-        {"LC_ALL Russian over an English rest", "", "ru_RU.UTF-8", "en_US.UTF-8", "en_US.UTF-8", Ru},
-        {"LANGUAGE over the locale", "en", "", "", "ru_RU.UTF-8", En},
-        {"LANGUAGE Russian over an English locale", "ru", "", "", "en_US.UTF-8", Ru},
-        {"first known language of the list", "de:fr:en:ru", "", "", "de_DE.UTF-8", En},
-        {"first known language of the list, Russian", "de:ru_RU:en", "", "", "en_US.UTF-8", Ru},
-        {"a list of none we have falls to the locale", "de:fr", "", "", "en_US.UTF-8", En},
-        {"empty items of the list are passed over", "::en", "", "", "de_DE.UTF-8", En},
-        {"LANGUAGE ignored under C", "en", "C", "", "", Ru},
-        {"LANGUAGE ignored under POSIX", "en", "", "", "POSIX", Ru},
-        {"LANGUAGE ignored under C.UTF-8", "en", "", "", "C.UTF-8", Ru},
-        {"LANGUAGE ignored with no locale at all", "en", "", "", "", Ru},
-        {"LC_ALL=C hides an English LANG", "", "C", "", "en_US.UTF-8", Ru},
-        {"a modifier and no territory", "", "", "", "en@euro", En},
-        {"upper case language", "", "", "", "EN_US", En},
-        {"a language that only starts like ours", "", "", "", "eng", Ru},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(LanguageFromEnvironment(c.language, c.all, c.messages, c.lang), c.expected) << c.why;
-    }
-}
+constexpr Language De = Language::German;
 
 TEST(LanguageFromPreferences, FirstLanguageWeHaveOfTheBrowsersList) {
     struct Case {
@@ -66,14 +29,82 @@ TEST(LanguageFromPreferences, FirstLanguageWeHaveOfTheBrowsersList) {
         {{}, Ru},
         {{"en-GB", "ru"}, En},
         {{"ru-RU", "en"}, Ru},
-        {{"de-DE", "fr", "en-US"}, En},
-        {{"de", "fr"}, Ru},
+        {{"fr", "de-DE", "en-US"}, De},
+        {{"fr-CA", "en"}, En},
+        {{"fr", "it"}, Ru},
         {{"EN"}, En},
+        {{"de_AT"}, De},
+        {{"deu", "en"}, En},
         {{""}, Ru},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LanguageFromPreferences(c.tags), c.expected) << testing::PrintToString(c.tags);
     }
+}
+
+TEST(LanguageOfHeader, IsTheLanguageTheCatalogsHeaderNames) {
+    const std::pair<const char*, Language> cases[] = {
+        {"Project-Id-Version: Valimbo 1.0\nLanguage: de\nMIME-Version: 1.0\n", De},
+        {"Language: en\n", En},
+        {"Language: en_GB\n", En},
+        {"Language: ru", Ru},
+        {"Language-Team: German\nLanguage: fr\n", Ru},
+        {"X-Language: de\n", Ru},
+        {"", Ru},  // no catalog taken
+    };
+    for (const auto& [header, language] : cases) {
+        EXPECT_EQ(valimbo::table::LanguageOfHeader(header), language) << header;
+    }
+}
+
+// A catalog with two texts, as msgfmt writes it: "" (the header) and "a", translated "b".
+std::vector<unsigned char> TinyCatalog(bool bigEndian) {
+    const std::vector<std::uint32_t> words = {0x950412de, 0, 2, 28, 44, 0, 0,
+                                              // the texts: "" at 60, "a" at 61
+                                              0, 60, 1, 61,
+                                              // the translations: "H" at 63, "b" at 65
+                                              1, 63, 1, 65};
+    std::vector<unsigned char> bytes;
+    for (const std::uint32_t word : words) {
+        for (int i = 0; i < 4; ++i) {
+            const int shift = bigEndian ? 24 - 8 * i : 8 * i;
+            bytes.push_back(static_cast<unsigned char>(word >> shift));
+        }
+    }
+    for (const char c : std::string("\0a\0H\0b\0", 7)) bytes.push_back(static_cast<unsigned char>(c));
+    return bytes;
+}
+
+TEST(Translated, ReadsACatalogOfEitherByteOrderAndPassesOverADamagedOne) {
+    for (const bool bigEndian : {false, true}) {
+        const std::vector<unsigned char> catalog = TinyCatalog(bigEndian);
+        EXPECT_EQ(valimbo::table::Translated(catalog, "a"), "b") << bigEndian;
+        EXPECT_EQ(valimbo::table::Translated(catalog, "c"), "c") << bigEndian;
+        EXPECT_EQ(valimbo::table::Translated(catalog, ""), "H") << bigEndian;
+    }
+    // Damaged: each text comes back as it is, nothing is read beyond the catalog's end.
+    std::vector<unsigned char> wrongMagic = TinyCatalog(false);
+    wrongMagic[0] = 0;
+    std::vector<unsigned char> pastTheEnd = TinyCatalog(false);
+    pastTheEnd[56] = 0xff;  // the translation of "a" lies beyond the end
+    std::vector<unsigned char> tooMany = TinyCatalog(false);
+    tooMany[8] = 0xff;  // more texts than the tables hold
+    std::vector<unsigned char> cut = TinyCatalog(false);
+    cut.resize(30);  // ends inside the table of the texts
+    for (const auto& damaged : {std::vector<unsigned char>(), wrongMagic, pastTheEnd, tooMany, cut}) {
+        EXPECT_EQ(valimbo::table::Translated(damaged, "a"), "a");
+    }
+}
+
+// The compiled catalogs translate the game's own texts, and leave the ones every language shares.
+TEST(CompiledCatalog, TranslatesTheGamesTextsAndOnlyThose) {
+    EXPECT_TRUE(valimbo::table::CompiledCatalog(Ru).empty());
+    EXPECT_EQ(valimbo::table::Translated(valimbo::table::CompiledCatalog(De), "&Да"), "&Ja");
+    EXPECT_EQ(valimbo::table::Translated(valimbo::table::CompiledCatalog(En), "&Да"), "&Yes");
+    EXPECT_EQ(valimbo::table::Translated(valimbo::table::CompiledCatalog(De), "New game"), "New game");
+    EXPECT_EQ(
+        valimbo::table::LanguageOfHeader(valimbo::table::Translated(valimbo::table::CompiledCatalog(De), "")),
+        De);
 }
 
 // A caption's key mark goes, and "&&" is an '&' of its own.

@@ -1,8 +1,9 @@
-// Every entry of the program's table against the golden table: texts in both languages, boxes,
+// Every entry of the program's table against the golden table: texts in every language, boxes,
 // colours and fonts.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/Golden.h"
 #include "support/GoldenTexts.h"
@@ -36,7 +37,7 @@ class TableTexts : public testing::TestWithParam<table::Language> {};
 
 TEST_P(TableTexts, EveryTextIsTheGoldenOneOfItsLanguage) {
     const table::Texts texts(GetParam());
-    const golden::Words& words = GetParam() == table::Language::English ? golden::English : golden::Russian;
+    const golden::Words& words = golden::WordsOf(GetParam());
     for (const golden::NamedText& named : golden::NamedTexts) {
         EXPECT_EQ(texts[named.text], words.*named.words) << named.name;
     }
@@ -54,7 +55,7 @@ TEST_P(TableTexts, EveryTextIsTheGoldenOneOfItsLanguage) {
 
 TEST_P(TableTexts, FillPutsTheArgumentsInTurnAndLeavesOtherPercentSigns) {
     const table::Texts texts(GetParam());
-    const golden::Words& words = GetParam() == table::Language::English ? golden::English : golden::Russian;
+    const golden::Words& words = golden::WordsOf(GetParam());
     std::string opening = words.spokenOpening;
     opening.replace(opening.find("%2"), 2, "Brush 100%");
     opening.replace(opening.find("%1"), 2, "7");
@@ -64,10 +65,14 @@ TEST_P(TableTexts, FillPutsTheArgumentsInTurnAndLeavesOtherPercentSigns) {
     EXPECT_EQ(texts.Fill(Text::PickPrompt, {"x"}), words.pickPrompt);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, TableTexts,
-                         testing::Values(table::Language::Russian, table::Language::English),
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TableTexts, testing::ValuesIn([] {
+                             std::vector<table::Language> languages;
+                             for (const golden::Tongue& tongue : golden::Tongues)
+                                 languages.push_back(tongue.language);
+                             return languages;
+                         }()),
                          [](const testing::TestParamInfo<table::Language>& info) {
-                             return info.param == table::Language::English ? "English" : "Russian";
+                             return std::string(table::LanguageNames[static_cast<std::size_t>(info.param)]);
                          });
 
 TEST(TableGeometry, MainWindowAndEveryControlBox) {

@@ -1,4 +1,4 @@
-// The message boxes in the game's language, Russian or English as the browser asks: each box's
+// The message boxes in the game's language, Russian, English or German as the browser asks: each box's
 // buttons in the words of the game's texts (without the desktop's key mark), and each box at least as
 // wide as its whole caption, on a desktop and on a phone.
 import assert from 'node:assert/strict';

@@ -98,7 +98,7 @@ test('a new build served as an ordinary host does arrives by the second visit, n
 });
 
 // The page is served in the game's own language and then speaks the chosen one: its language, its
-// description and its manifest's (a German browser gets the game's own, Russian).
+// description and its manifest's (a French browser gets the game's own, Russian).
 for (const [language, lang, words, preferred] of golden.languages) {
   test(`the page and its manifest in ${language}`, async () => {
     const served = await (await fetch(`${s.origin}/`)).text();

@@ -63,7 +63,8 @@ const cases = Array.from({ length: 22 }, (_, i) => `${golden.controls.casePrefix
 const entries = Array.from({ length: 22 }, (_, i) => `${golden.controls.boardEntryPrefix}${i + 1}`);
 
 for (const [screen, size, layout] of [['a desktop window', desktop, 'design'], ['an upright phone', phone, 'upright']]) {
-  for (const [language, words, languages] of [['Russian', golden.russian, null], ['English', golden.english, ['en-US', 'en']]]) {
+  for (const [language, words, languages] of [['Russian', golden.russian, null], ['English', golden.english, ['en-US', 'en']],
+    ['German', golden.german, ['de-DE', 'de']]]) {
     test(`before the game runs, on ${screen} in ${language}: a fresh board, then the game's in its boxes`, async (t) => {
       const { tab, page, answer, going } = await heldVisit(t, { size, languages });
       const seen = await page.evaluate(previewNow);

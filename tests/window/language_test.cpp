@@ -1,6 +1,6 @@
 // The main window, its boxes and the About window in each language of the interface: a whole game
-// played through the real window, every text it shows compared with the one written here, and in
-// English no Cyrillic letter anywhere. The prize names fit the labels that show them.
+// played through the real window, every text it shows compared with the one written here, and
+// outside Russian no Cyrillic letter anywhere. The prize names fit the labels that show them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include "support/BoxAnswerer.h"
 #include "support/Deals.h"
 #include "support/GoldenQt.h"
+#include "support/GoldenTexts.h"
 #include "support/MainWindowControls.h"
 #include "support/ModalScript.h"
 
@@ -27,19 +28,19 @@ namespace {
 
 using golden::Q;
 
-// The interface's languages, with what the golden table writes for each.
-struct Tongue {
-    const char* name;
-    table::Language language;
-    const golden::Words& words;
-};
-const Tongue Languages[] = {
-    {"Russian", table::Language::Russian, golden::Russian},
-    {"English", table::Language::English, golden::English},
-};
+}  // namespace
+}  // namespace valimbo::test
+
+namespace valimbo::golden {
 void PrintTo(const Tongue& tongue, std::ostream* out) {
     *out << tongue.name;
 }
+}  // namespace valimbo::golden
+
+namespace valimbo::test {
+namespace {
+
+using golden::Tongue;
 
 // The plain deal's first offer: every prize but 0.01, the brush and 1, over 55.
 constexpr const char* FirstOffer = "108347";
@@ -74,9 +75,9 @@ protected:
     void Click(const QWidget& control) {
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, control.geometry().center());
     }
-    // In English, no text of the window or of a box shown over it is Cyrillic.
+    // In a language other than Russian, no text of the window or of a box shown over it is Cyrillic.
     void NoCyrillicIn(const QWidget& window) {
-        if (GetParam().language != table::Language::English) return;
+        if (GetParam().language == table::Language::Russian) return;
         for (const QString& text : TextsOf(window)) EXPECT_FALSE(HasCyrillic(text)) << text.toStdString();
     }
     // Each shown prize label and board entry holds its whole caption.
@@ -97,7 +98,7 @@ protected:
 };
 
 TEST_P(InLanguage, AWholeGameShowsItsWords) {
-    const golden::Words& words = GetParam().words;
+    const golden::Words& words = *GetParam().words;
     EXPECT_EQ(PickPrompt(form).Caption(), Q(words.pickPrompt));
     for (int n = 1; n <= 3; ++n) {
         EXPECT_EQ(Button(form, n).text(), Q(std::array{words.newGame, words.about, words.exit}[n - 1]));
@@ -141,7 +142,7 @@ TEST_P(InLanguage, AWholeGameShowsItsWords) {
 }
 
 TEST_P(InLanguage, TheAboutWindowIsTheSame) {
-    const golden::Words& words = GetParam().words;
+    const golden::Words& words = *GetParam().words;
     WhileUp<ui::TForm2>(
         [&] { Click(Button(form, 2)); },
         [&](ui::TForm2& about) {
@@ -158,7 +159,7 @@ TEST_P(InLanguage, TheAboutWindowIsTheSame) {
         });
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(Languages),
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(golden::Tongues),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/Translations.h"
 #include "support/BoxAnswerer.h"
 #include "support/GoldenQt.h"
+#include "support/GoldenTexts.h"
 
 namespace valimbo::test {
 namespace {
@@ -98,18 +99,15 @@ TEST(FindControlDeathTest, StopsOnAMissingOrMistypedControl) {
 }
 
 // The boxes' buttons speak the game's language, whatever Qt's translation says: here Qt's German one,
-// which a German desktop would load.
+// which a German desktop would load, and Qt's Russian one in the German game.
 TEST(MessageBoxes, SayYesNoAndOkInTheGamesLanguage) {
-    QTranslator german;
-    ASSERT_TRUE(german.load(QLocale(QLocale::German), "qtbase", "_",
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-    QCoreApplication::installTranslator(&german);
-    struct Case {
-        table::Language language;
-        const golden::Words& words;
-    };
-    for (const Case& c :
-         {Case{table::Language::Russian, golden::Russian}, {table::Language::English, golden::English}}) {
+    for (const golden::Tongue& c : golden::Tongues) {
+        QTranslator qt;
+        ASSERT_TRUE(
+            qt.load(QLocale(c.language == table::Language::German ? QLocale::Russian : QLocale::German),
+                    "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&qt);
+        const golden::Words& words = *c.words;
         const table::Texts texts(c.language);
         QWidget owner;
         BoxAnswerer boxes;
@@ -121,23 +119,29 @@ TEST(MessageBoxes, SayYesNoAndOkInTheGamesLanguage) {
         };
         boxes.Expect(Reply::Yes, read);
         boxes.Expect(Reply::Ok, read);
-        EXPECT_TRUE(ui::AskYesNo(owner, golden::Q(c.words.exchangeQuestion),
-                                 golden::Q(c.words.exchangeCaption), texts));
-        ui::Inform(owner, golden::Q(c.words.winningsPrefix), golden::Q(c.words.winningsCaption), texts);
-        EXPECT_EQ(buttons, QStringList({golden::Q(c.words.yesButton), golden::Q(c.words.noButton),
-                                        golden::Q(c.words.okButton)}));
+        EXPECT_TRUE(
+            ui::AskYesNo(owner, golden::Q(words.exchangeQuestion), golden::Q(words.exchangeCaption), texts));
+        ui::Inform(owner, golden::Q(words.winningsPrefix), golden::Q(words.winningsCaption), texts);
+        EXPECT_EQ(buttons, QStringList({golden::Q(words.yesButton), golden::Q(words.noButton),
+                                        golden::Q(words.okButton)}))
+            << c.name;
         EXPECT_TRUE(boxes.AllReplied());
+        QCoreApplication::removeTranslator(&qt);
     }
-    QCoreApplication::removeTranslator(&german);
 }
 
 // Qt's own translation follows the game's language too: the names a screen reader speaks for the
-// kinds of controls are Russian in the Russian game.
+// kinds of controls are Russian in the Russian game, German in the German one.
 TEST(QtTranslations, FollowTheGamesLanguage) {
     const std::unique_ptr<QTranslator> russian(ui::LoadQtTranslations(*qApp, table::Language::Russian));
     ASSERT_NE(russian, nullptr);
     EXPECT_EQ(QCoreApplication::translate("QSpiAccessibleBridge", "push button"),
               QString::fromUtf8("кнопка"));
+    QCoreApplication::removeTranslator(russian.get());
+    const std::unique_ptr<QTranslator> german(ui::LoadQtTranslations(*qApp, table::Language::German));
+    ASSERT_NE(german, nullptr);
+    EXPECT_EQ(QCoreApplication::translate("QSpiAccessibleBridge", "push button"),
+              QString::fromUtf8("Schaltfläche"));
 }
 
 }  // namespace

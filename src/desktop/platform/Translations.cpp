@@ -8,7 +8,7 @@
 namespace valimbo::ui {
 
 QTranslator* LoadQtTranslations(QCoreApplication& app, table::Language language) {
-    const QLocale locale(language == table::Language::Russian ? QLocale::Russian : QLocale::English);
+    const QLocale locale(QString::fromUtf8(table::CodeOf(language)));
     auto* translator = new QTranslator(&app);
     if (!translator->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;

@@ -12,7 +12,8 @@ if ('serviceWorker' in navigator && location.protocol !== 'file:') {
 var Module = (function() {
   var words = @PAGE_WORDS@;
   // The page's script has chosen the language (index.html) and placed the picture of a fresh board.
-  var language = document.documentElement.lang == 'en' ? 'en' : 'ru';
+  var language = Object.prototype.hasOwnProperty.call(words, document.documentElement.lang)
+    ? document.documentElement.lang : 'ru';
   var texts = words[language];
   var stage = document.getElementById('stage'), preview = document.getElementById('preview');
   var running = false, stopped = false;

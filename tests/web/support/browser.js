@@ -1,7 +1,7 @@
 // Debian's Chromium or Firefox ESR, driven by puppeteer-core (Chromium over its DevTools protocol,
 // Firefox over WebDriver BiDi), as VALIMBO_BROWSER says; nothing is downloaded. VALIMBO_BROWSER_PATH
 // names another build of that browser (an older release, say). The browser speaks Russian, as the
-// game does, and reaches no host but this machine: a link that leaves the game opens its tab and goes
+// game does, unless launched in another language, and reaches no host but this machine: a link that leaves the game opens its tab and goes
 // nowhere.
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -14,30 +14,33 @@ const executablePath = process.env.VALIMBO_BROWSER_PATH ||
 
 const chromiumFlags = [
   '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--lang=ru-RU', '--accept-lang=ru-RU,ru',
+  '--disable-component-update', '--disable-sync',
   // Every name but this machine's resolves to nothing.
   '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
 ];
 
 // Launches the browser with a profile of its own; close() ends it and removes the profile.
 // debuggingPort: Chromium listens on a port of its own choosing for another client (Lighthouse).
-export async function launch({ debuggingPort = false } = {}) {
+// language: the browser's own language and the one it asks pages for, as a language code.
+export async function launch({ debuggingPort = false, language = 'ru' } = {}) {
   const profile = await mkdtemp(join(tmpdir(), `valimbo-${browserName}-`));
+  const region = `${language}-${language === 'en' ? 'US' : language.toUpperCase()}`;
   let browser;
   if (browserName === 'chromium') {
-    const args = [...chromiumFlags, `--user-data-dir=${profile}`];
+    const args = [...chromiumFlags, `--lang=${region}`, `--accept-lang=${region},${language}`,
+      `--user-data-dir=${profile}`];
     if (debuggingPort) args.push('--remote-debugging-port=0');
     // Chromium's sandbox cannot start as root; as anyone else it stays on.
     if (process.getuid?.() === 0) args.push('--no-sandbox');
     browser = await puppeteer.launch({ browser: 'chrome', executablePath, headless: true,
-      args, env: { ...process.env, LANGUAGE: 'ru' } });
+      args, env: { ...process.env, LANGUAGE: language } });
   } else if (browserName === 'firefox') {
     browser = await puppeteer.launch({
       // Every tab is sized by openTab, none by puppeteer (see sizeFirefoxTab).
       browser: 'firefox', executablePath, headless: true, userDataDir: profile, defaultViewport: null,
       extraPrefsFirefox: {
-        'intl.accept_languages': 'ru-RU, ru',
-        'intl.locale.requested': 'ru-RU',
+        'intl.accept_languages': `${region}, ${language}`,
+        'intl.locale.requested': region,
         // Every address but this machine's goes to a proxy that is not there.
         'network.proxy.type': 1,
         'network.proxy.http': '127.0.0.1',

@@ -21,15 +21,16 @@ export const phones = [
 ];
 export const playingPhones = phones.slice(0, 2);
 
-// Call at the top of a test file; the returned object is filled in before the first test.
-export function session() {
+// Call at the top of a test file; the returned object is filled in before the first test. language: the
+// browser's own, as launch takes it.
+export function session({ language } = {}) {
   const s = { origin: '', server: null, browser: null, tabs: [] };
   before(async () => {
     assert.ok(existsSync(resolve(siteRoot, 'index.html')),
       `no page in ${siteRoot}: build it first with "bash scripts/web build"`);
     s.server = await serve(siteRoot);
     s.origin = s.server.origin;
-    s.launched = await launch();
+    s.launched = await launch({ language });
     s.browser = s.launched.browser;
   });
   after(async () => {

@@ -23,14 +23,16 @@ const words = (column) => {
 
 export const russian = words(table.RUSSIAN);
 export const english = words(table.ENGLISH);
+export const german = words(table.GERMAN);
 // The player's case is named by its number and what tells it from the others.
 export const playerCaseName = (face, language = russian) => `${face} ${language.playerCaseDescription}`;
-// [browser, the page's language, its words, the browser's preferred languages]: German is none of the
-// game's languages, so a German browser gets the game's own, Russian.
+// [browser, the page's language, its words, the browser's preferred languages]: French is none of the
+// game's languages, so a French browser gets the game's own, Russian.
 export const languages = [
   ['Russian', 'ru', russian, ['ru-RU', 'ru']],
   ['English', 'en', english, ['en-US', 'en']],
-  ['a German browser', 'ru', russian, ['de-DE', 'de']],
+  ['German', 'de', german, ['de-DE', 'de']],
+  ['a French browser', 'ru', russian, ['fr-FR', 'fr']],
 ];
 export const caption = table.CAPTION;
 export const webUrl = table.WEB_URL;

@@ -1,0 +1,23 @@
+# The compiled catalogs as the bytes of a C++ source, for a program that has no gettext (the page)
+# and for the tests: the same .mo files that gettext reads. The first language, the game's own, has
+# every text as it is and is left out.
+# cmake -DOUTPUT=... -DCATALOGS=a.mo;b.mo... -P Embed.cmake
+set(source "// Made by the build from the catalogs in po/: each language's compiled catalog.\n")
+string(APPEND source "#include \"table/Catalog.h\"\n\nnamespace valimbo::table {\nnamespace {\n\n")
+set(spans "    {},\n")
+list(REMOVE_AT CATALOGS 0)
+set(index 1)
+foreach(catalog IN LISTS CATALOGS)
+  file(READ ${catalog} bytes HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${bytes}")
+  string(REGEX REPLACE "((0x..,){24})" "\\1\n    " bytes "${bytes}")
+  string(APPEND source "constexpr unsigned char Catalog${index}[] = {\n    ${bytes}\n};\n")
+  string(APPEND spans "    Catalog${index},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND source "\nconstexpr std::span<const unsigned char> Catalogs[] = {\n${spans}};\n")
+string(APPEND source "static_assert(std::size(Catalogs) == LanguageCount);\n\n}  // namespace\n\n")
+string(APPEND source "std::span<const unsigned char> CompiledCatalog(Language language) {\n")
+string(APPEND source "    return Catalogs[static_cast<std::size_t>(language)];\n}\n\n}  // namespace valimbo::table\n")
+file(WRITE ${OUTPUT}.made "${source}")
+file(RENAME ${OUTPUT}.made ${OUTPUT})
