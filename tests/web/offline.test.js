@@ -175,7 +175,7 @@ test('a new build reaches the visit after it is in place however short the visit
   await noErrors(tab);
 });
 
-// The old worker answers a second tab while the new build installs (its page held on its way): that
+// The old worker answers a second tab while the new build installs (a manifest of it held on its way): that
 // build's cache is not the old worker's to delete, and once in place it serves a new tab offline.
 test("a build that is installing keeps its cache while the old worker serves another tab", async (t) => {
   const next = await newerBuild(t);
@@ -186,8 +186,8 @@ test("a build that is installing keeps its cache while the old worker serves ano
   await open(page, server.origin, '?seed=5');
   await page.evaluate(() => navigator.serviceWorker.ready);
   server.serveFrom(next);
-  const asked = server.asked('/index.html');
-  const held = server.hold('/index.html');
+  const asked = server.asked('/manifest.ru.webmanifest');
+  const held = server.hold('/manifest.ru.webmanifest');
   await page.reload({ waitUntil: 'load' });
   await asked;
   assert.ok(await page.evaluate(async () => Boolean((await navigator.serviceWorker.getRegistration()).installing)),
@@ -223,18 +223,20 @@ test('two copies of the site under two paths of one origin each play offline', a
   assert.deepEqual(await playsOffline(`${server.origin}/b/?seed=8&test=1`), ['next', 'next', 'next']);
 });
 
-// A host that sends index.html on to ./: the worker keeps the page as a plain answer, which a
-// navigation takes, under both its names.
-test('a page its host redirects plays offline under both its names', async (t) => {
-  const server = await serve(siteRoot, {}, { redirects: { '/index.html': '/' } });
-  t.after(() => server.stop());
-  const tab = await s.tab();
-  await open(tab.page, server.origin, '?seed=5&test=1');
-  await tab.page.evaluate(() => navigator.serviceWorker.ready);
-  await noErrors(tab);
-  await server.stop();
-  for (const path of ['', 'index.html']) await playsOffline(`${server.origin}/${path}?seed=5&test=1`);
-});
+// A host that sends one of the page's names on to the other: the worker keeps the page as a plain
+// answer, which a navigation takes, under both its names.
+for (const [from, to] of [['/', '/index.html'], ['/index.html', '/']]) {
+  test(`a page its host redirects from ${from} to ${to} plays offline under both its names`, async (t) => {
+    const server = await serve(siteRoot, {}, { redirects: { [from]: to } });
+    t.after(() => server.stop());
+    const tab = await s.tab();
+    await open(tab.page, server.origin, '?seed=5&test=1');
+    await tab.page.evaluate(() => navigator.serviceWorker.ready);
+    await noErrors(tab);
+    await server.stop();
+    for (const path of ['', 'index.html']) await playsOffline(`${server.origin}/${path}?seed=5&test=1`);
+  });
+}
 
 // The page is served in the game's own language and then speaks the chosen one: its language, its
 // description and its manifest's (a German browser gets the game's own, Russian).

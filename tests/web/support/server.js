@@ -39,7 +39,7 @@ const compressed = new Set(['.html', '.js', '.mjs', '.wasm', '.css', '.json', '.
 // the body's bytes on the wire, 0 for "not modified". cacheControl: what every file is served with (an
 // ordinary host's max-age keeps the files in the browser's HTTP cache for that long). paths: a folder
 // for each path under which it is served instead (two copies of the site on one origin: { '/a/': one,
-// '/b/': other }). redirects: path -> the path a host sends the browser to instead.
+// '/b/': other }). redirects: path -> the path a host sends the browser to instead (the query kept).
 export async function serve(folder, extra = {}, { cacheControl = 'no-cache', paths = {}, redirects = {} } = {}) {
   let root = folder;
   const sockets = new Set();
@@ -67,7 +67,8 @@ export async function serve(folder, extra = {}, { cacheControl = 'no-cache', pat
       return;
     }
     if (redirects[asked]) {
-      response.writeHead(301, { location: redirects[asked], 'cache-control': 'no-cache' });
+      response.writeHead(301, { location: redirects[asked] + new URL(request.url, 'http://x').search,
+        'cache-control': 'no-cache' });
       response.end();
       return;
     }
