@@ -117,15 +117,20 @@ async function playsOffline(url) {
   return shown;
 }
 
-test('a new build served as an ordinary host does arrives by the second visit, never mixed, and plays offline', async (t) => {
+// A tab playing the first build from a server of its own, and a newer build ready to be served.
+async function beforeTheNewBuild(t, options) {
   const next = await newerBuild(t);
-  // Every file may be kept by the browser's HTTP cache for ten minutes.
-  const server = await serve(siteRoot, {}, { cacheControl: 'max-age=600' });
+  const server = await serve(siteRoot, {}, options);
   t.after(() => server.stop());
   const tab = await s.tab();
-  const { page } = tab;
-  await open(page, server.origin, '?seed=5');
-  await page.evaluate(() => navigator.serviceWorker.ready);
+  await open(tab.page, server.origin, '?seed=5');
+  await tab.page.evaluate(() => navigator.serviceWorker.ready);
+  return { next, server, tab, page: tab.page };
+}
+
+test('a new build served as an ordinary host does arrives by the second visit, never mixed, and plays offline', async (t) => {
+  // Every file may be kept by the browser's HTTP cache for ten minutes.
+  const { next, server, tab, page } = await beforeTheNewBuild(t, { cacheControl: 'max-age=600' });
   assert.deepEqual(await builds(page), ['', '', ''], 'the first build');
   server.serveFrom(next);
   const seen = [];
@@ -150,13 +155,7 @@ test('a new build served as an ordinary host does arrives by the second visit, n
 // Each visit ends as soon as its board is shown, as a player's quick look does: the host is still asked
 // for the worker at those visits, and the first visit after the new build is in place shows it.
 test('a new build reaches the visit after it is in place however short the visits before were', async (t) => {
-  const next = await newerBuild(t);
-  const server = await serve(siteRoot);
-  t.after(() => server.stop());
-  const tab = await s.tab();
-  const { page } = tab;
-  await open(page, server.origin, '?seed=5');
-  await page.evaluate(() => navigator.serviceWorker.ready);
+  const { next, server, tab, page } = await beforeTheNewBuild(t);
   // Short visits go on until the host is asked for the worker (never, were it asked only after a visit
   // of a second or two).
   let asked = false;
@@ -178,13 +177,7 @@ test('a new build reaches the visit after it is in place however short the visit
 // The old worker answers a second tab while the new build installs (a manifest of it held on its way): that
 // build's cache is not the old worker's to delete, and once in place it serves a new tab offline.
 test("a build that is installing keeps its cache while the old worker serves another tab", async (t) => {
-  const next = await newerBuild(t);
-  const server = await serve(siteRoot);
-  t.after(() => server.stop());
-  const tab = await s.tab();
-  const { page } = tab;
-  await open(page, server.origin, '?seed=5');
-  await page.evaluate(() => navigator.serviceWorker.ready);
+  const { next, server, tab, page } = await beforeTheNewBuild(t);
   server.serveFrom(next);
   const asked = server.asked('/manifest.ru.webmanifest');
   const held = server.hold('/manifest.ru.webmanifest');
@@ -272,6 +265,8 @@ test('the manifest makes the game installable', async () => {
   assert.ok(manifest.icons?.some((icon) => icon.sizes?.split(' ').some((size) => Number(size.split('x')[0]) >= 512)),
     'an icon of 512 pixels or more');
   assert.deepEqual([...new Set(manifest.icons.map((icon) => icon.purpose))].sort(), ['any', 'maskable']);
+  // The app is named by the page's own address: two copies of the site under two paths are two apps.
+  assert.equal(new URL(manifest.id, new URL(manifest.start_url, href)).href, `${s.origin}/`, 'the app is the page');
   for (const icon of manifest.icons) {
     const src = new URL(icon.src, href).href;
     const drawn = await page.evaluate(async (src) => {
