@@ -126,9 +126,8 @@ def security_policy(page):
     """The page's Content-Security-Policy: its own inline scripts and style sheets by their hashes, its other
     files from its own origin, WebAssembly compiled, nothing else."""
     def hashes(tag):
-        found = re.findall(rf'<{tag}>(.*?)</{tag}>', page, re.S)
-        if re.search(rf'<{tag}\s[^>]*>\s*[^<\s]', page):
-            sys.exit(f'make_site: an inline <{tag}> of the page has attributes, which the policy does not expect')
+        found = [text for attributes, text in re.findall(rf'<{tag}\b([^>]*)>(.*?)</{tag}>', page, re.S)
+                 if not re.search(r'\ssrc=', attributes)]
         return ' '.join("'sha256-{}'".format(base64.b64encode(hashlib.sha256(text.encode()).digest()).decode())
                         for text in found)
     return ('; '.join([

@@ -33,7 +33,8 @@ test('the served page states a strict policy before its first script', async () 
     const [name, ...values] = directive.trim().split(/\s+/);
     return [name, values];
   }));
-  const inline = (tag) => [...page.matchAll(new RegExp(`<${tag}>`, 'g'))].length;
+  const inline = (tag) => [...page.matchAll(new RegExp(`<${tag}\\b([^>]*)>`, 'g'))]
+    .filter((found) => !/\ssrc=/.test(found[1])).length;
   const hashes = (name) => policy.get(name).filter((value) => /^'sha256-[A-Za-z0-9+/]+=*'$/.test(value)).length;
   assert.deepEqual([policy.get('default-src'), policy.get('object-src'), policy.get('base-uri')],
     [["'none'"], ["'none'"], ["'none'"]]);
