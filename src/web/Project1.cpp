@@ -100,9 +100,10 @@ std::optional<StartWith> Starting(valimbo::table::Language language) {
         valimbo::web::SetText("seed-error-text", asked.complaint);
         valimbo::web::SetText("seed-error-new", words[valimbo::table::Text::NewGameButton]);
         valimbo::web::SetHidden("seed-error", false);
-        // No board: the stage, which the page laid out for its picture of one, lies over nothing.
+        // No board: the stage, which the page laid out for its picture of one, lies over nothing (undone
+        // through its style, as the page set it: the page's policy refuses a style attribute).
         valimbo::web::RemoveElement("preview");
-        valimbo::web::SetAttribute("stage", "style", "");
+        valimbo::web::AddStyle("stage", "width:auto;height:auto;transform:none");
         return std::nullopt;
     }
     keeper.emplace(storage, valimbo::web::PageFolder());

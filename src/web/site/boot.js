@@ -3,6 +3,14 @@
 // again when the module cannot load or the game stops on a fault (a failed check aborts the module).
 // The words come from the table when the page is built (make_site.py).
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  // A visit the worker served asks the host for a newer build at once, however short it is to be (the
+  // browser's own check waits for a visit of a second or two); a first visit registers the worker once
+  // the page has loaded.
+  if (navigator.serviceWorker.controller) {
+    navigator.serviceWorker.getRegistration().then(function(registration) {
+      if (registration) return registration.update();
+    }).catch(function() {});
+  }
   addEventListener('load', function() {
     navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'}).catch(function() {});
   });

@@ -4,7 +4,8 @@
 // keeps its compressed copy, and validators, so that a file asked again unchanged costs no body. It
 // keeps what it sent, so that a benchmark can count what a visit loaded, and it can stop answering,
 // which is the network being off for the page. A test can hold the answers for one path, as a slow
-// network does, and then give them or refuse them.
+// network does, and then give them or refuse them. Files are named by their plain names there (valimbo.wasm
+// for valimbo.0123456789ab.wasm): a test holds a file of any build.
 import { readFile, stat } from 'node:fs/promises';
 import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
@@ -28,13 +29,18 @@ const types = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
+// A file's name without the hash of its contents that the site's names carry.
+const plain = (path) => path.replace(/\.[0-9a-f]{12}(\.[^./]+)$/, '$1');
+
 const compressed = new Set(['.html', '.js', '.mjs', '.wasm', '.css', '.json', '.webmanifest', '.svg', '.txt']);
 
 // Serves root (a folder) until stop(); serveFrom(folder) serves another from then on (a new build).
 // extra: path -> [type, body] for pages the tests make. sent holds { path, bytes } for every answer:
 // the body's bytes on the wire, 0 for "not modified". cacheControl: what every file is served with (an
-// ordinary host's max-age keeps the files in the browser's HTTP cache for that long).
-export async function serve(folder, extra = {}, { cacheControl = 'no-cache' } = {}) {
+// ordinary host's max-age keeps the files in the browser's HTTP cache for that long). paths: a folder
+// for each path under which it is served instead (two copies of the site on one origin: { '/a/': one,
+// '/b/': other }). redirects: path -> the path a host sends the browser to instead (the query kept).
+export async function serve(folder, extra = {}, { cacheControl = 'no-cache', paths = {}, redirects = {} } = {}) {
   let root = folder;
   const sockets = new Set();
   const sent = [];
@@ -50,7 +56,8 @@ export async function serve(folder, extra = {}, { cacheControl = 'no-cache' } = 
     return fresh;
   };
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const asked = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const path = plain(asked);
     for (const done of watched.get(path) ?? []) done();
     watched.delete(path);
     const status = held.has(path) ? await held.get(path) : 0;
@@ -59,15 +66,23 @@ export async function serve(folder, extra = {}, { cacheControl = 'no-cache' } = 
       response.end(`${status}`);
       return;
     }
+    if (redirects[asked]) {
+      response.writeHead(301, { location: redirects[asked] + new URL(request.url, 'http://x').search,
+        'cache-control': 'no-cache' });
+      response.end();
+      return;
+    }
     if (extra[path]) {
       const [type, body] = extra[path];
       response.writeHead(200, { 'content-type': type, 'cache-control': 'no-cache' });
       response.end(body);
       return;
     }
-    // Only files inside the root: a path that climbs out of it is not found.
-    const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
-    const info = file.startsWith(root.endsWith(sep) ? root : root + sep) ? await stat(file).catch(() => null) : null;
+    // Only files inside the folder: a path that climbs out of it is not found.
+    const [mount, folder] = Object.entries(paths).find(([under]) => asked.startsWith(under)) ?? ['/', root];
+    const inside = asked.slice(mount.length - 1);
+    const file = normalize(join(folder, inside.endsWith('/') ? `${inside}index.html` : inside));
+    const info = file.startsWith(folder.endsWith(sep) ? folder : folder + sep) ? await stat(file).catch(() => null) : null;
     if (!info?.isFile()) {
       response.writeHead(404, { 'content-type': 'text/plain' });
       response.end('not found');
@@ -76,7 +91,7 @@ export async function serve(folder, extra = {}, { cacheControl = 'no-cache' } = 
     const tag = `"${info.size.toString(36)}-${info.mtimeMs.toString(36)}"`;
     const headers = { 'cache-control': cacheControl, etag: tag };
     if (request.headers['if-none-match'] === tag) {
-      sent.push({ path, bytes: 0 });
+      sent.push({ path: asked, bytes: 0 });
       response.writeHead(304, headers);
       response.end();
       return;
@@ -89,7 +104,7 @@ export async function serve(folder, extra = {}, { cacheControl = 'no-cache' } = 
       headers.vary = 'accept-encoding';
     }
     headers['content-length'] = body.length;
-    sent.push({ path, bytes: body.length });
+    sent.push({ path: asked, bytes: body.length });
     response.writeHead(200, headers);
     response.end(body);
   });
