@@ -15,7 +15,7 @@ and of a dialog, its echo of Tab and its word on leaving focus mode are relied o
 """
 import re
 
-from by_ear import GOLDEN, ORCA, PRIZES, SEPARATOR, WAIT_SECONDS, WORDS, check, heard, press, said, wait, write_transcript
+from by_ear import GOLDEN, LANGUAGE, ORCA, PRIZES, SEPARATOR, WAIT_SECONDS, WORDS, check, heard, press, said, wait, write_transcript
 
 START_SECONDS = 120  # the browser's first start on a fresh profile
 PRIZE = "(" + "|".join(re.escape(p) for p in sorted(PRIZES, key=len, reverse=True)) + ")"  # "1000", not "1"
@@ -159,7 +159,13 @@ def play(focused, declining):
     return dealt
 
 
-hear("start", 0, button("new_game"), seconds=START_SECONDS)
+# Orca's summary of the page once it has loaded, said together with its reading of the line it lands on
+# (the board's, in Firefox), all before it takes the next key.
+SUMMARY = {"ru": "Страница имеет", "en": "Page has"}[LANGUAGE]
+
+# The page loaded, "New game" focused and Orca done with the load, in whichever order it says them: its
+# reading of the board on the load is not taken for what a Tab reached.
+hear("start", 0, r"(?=.*%s)(?=.*%s)" % (button("new_game"), SUMMARY), seconds=START_SECONDS)
 # The browser may give the keys to the document rather than to "New game", which the page focused while
 # the window was not yet active: Tab walks the buttons to the board either way. What each Tab reaches is
 # heard after Orca's echo of the key, as the page's reading on its load may still be heard after the press.
