@@ -15,7 +15,8 @@ and of a dialog, its echo of Tab and its word on leaving focus mode are relied o
 """
 import re
 
-from by_ear import GOLDEN, LANGUAGE, ORCA, PRIZES, SEPARATOR, WAIT_SECONDS, WORDS, check, heard, press, said, wait, write_transcript
+from by_ear import (GOLDEN, LANGUAGE, ORCA, PRIZES, SEPARATOR, WAIT_SECONDS, WORDS, check, heard, press, said, wait,
+                    write_transcript)
 
 START_SECONDS = 120  # the browser's first start on a fresh profile
 PRIZE = "(" + "|".join(re.escape(p) for p in sorted(PRIZES, key=len, reverse=True)) + ")"  # "1000", not "1"

@@ -12,7 +12,8 @@ function readPage({ controls, width }) {
   const formRect = form?.getBoundingClientRect() ?? { left: 0, top: 0, width };
   const scale = formRect.width / (form?.offsetWidth || width);
   // Seen: an element on its way out of the page, still read by a screen reader, is already unseen.
-  const shown = (el) => Boolean(el) && !el.hidden && el.checkVisibility({ visibilityProperty: true, opacityProperty: true });
+  const shown = (el) => Boolean(el) && !el.hidden &&
+    el.checkVisibility({ visibilityProperty: true, opacityProperty: true });
   const name = (el) => {
     const labelledBy = el.getAttribute('aria-labelledby');
     if (labelledBy) return labelledBy.split(/\s+/).map((id) => byId(id)?.textContent ?? '').join(' ').trim();
