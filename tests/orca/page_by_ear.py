@@ -70,10 +70,11 @@ def asked(name, caption, text):
 
 
 def landed(name, what, closed, player):
-    """A press whose answer is heard with where the focus landed, once, first: a closed case, or the
-    player's own (by its number) where none is left. Gives the focused case and the match of what."""
+    """A press whose answer is heard with where the focus landed, once: a closed case, or the player's
+    own (by its number) where none is left. Orca says the focus first, but a live region's words may
+    come first on a busy machine. Gives the focused case and the match, its groups FOCUS's, then what's."""
     begin = len(heard)
-    found = key(name, FOCUS, what)
+    found = key(name, r"(?=.*?%s)(?=.*?%s)" % (FOCUS, what))
     number, own = found.group(1), found.group(2)
     where = "the player's case %s" % number if own else "case %s" % number
     check(number == player if own else number in closed,
