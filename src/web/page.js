@@ -200,7 +200,7 @@ mergeInto(LibraryManager.library, {
 
   // A modal message box: kind 0 asks Yes/No, kind 1 informs with OK; the answer goes to vb_answer (1
   // for Yes). Yes and OK are the default, Escape answers No or closes, the focus stays inside. It lies
-  // in the same application as the board (the stage), so that a screen reader in its focus mode on the
+  // in the same application as the board (#windows), so that a screen reader in its focus mode on the
   // board stays in it in the box and back, rather than reading the box in its browse mode.
   vb_box_words: function(yes, no, ok) {
     document.getElementById('MessageBoxYes').textContent = UTF8ToString(yes);
