@@ -23,8 +23,6 @@ PRIZE = "(" + "|".join(re.escape(p) for p in sorted(PRIZES, key=len, reverse=Tru
 BUTTON = re.escape(ORCA["push_button"])
 CASE = r"(?:^|\| )(\d+) " + BUTTON
 PLAYER_CASE = r"(?:^|\| )(\d+) %s %s" % (re.escape(WORDS["player_case_description"]), BUTTON)
-
-
 # Where the focus lands: a case by its number, or the player's own (group 2 set).
 FOCUS = r"(?:^|\| )(\d+)( %s)? %s" % (re.escape(WORDS["player_case_description"]), BUTTON)
 ABOUT = re.escape(" ".join((WORDS["about_window_name"], ORCA["dialog"], GOLDEN["ABOUT_DESCRIPTION"])))
@@ -108,7 +106,7 @@ def play(focused, declining):
     declining, every offer is declined and the exchange taken, else the first offer is taken. Gives the
     case focused by the next deal."""
     global in_game
-    in_game = in_game if in_game is not None else len(heard)
+    in_game = len(heard)
     closed = {str(face) for face in range(1, len(PRIZES) + 1)} - {focused}
     player = focused
     focused, _ = landed("space", said("spoken_pick", player), closed, player)
