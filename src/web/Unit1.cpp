@@ -106,7 +106,11 @@ TForm1::TForm1(Random& random, const table::Texts& texts) : texts_(texts), prese
 void TForm1::CreateControls() {
     vb_title(texts_[table::Text::Caption].c_str(), std::string(table::CodeOf(texts_.Of())).c_str());
     AddStyle("Form1", "background:" + ColourCss(table::Cream) + ";font:" + FontCss(table::WindowFont) + ";");
-    SetAttribute("Form1", "aria-label", texts_[table::Text::WindowName]);
+    // The stage is the page's main landmark, named as the window is. Inside it the windows (this one,
+    // the message boxes and the About window) are an application to a screen reader, driven by the
+    // page's own keys: a screen reader in its focus mode on the cases stays in it through a question's
+    // box and back, and says where the page's focus goes.
+    SetAttribute("stage", "aria-label", texts_[table::Text::WindowName]);
 
     // The cases are one composite widget with a roving focus, moved by the arrows: a screen reader
     // stays in its focus mode there and hands the arrows to the page. The box covers the board, so

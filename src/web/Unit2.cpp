@@ -117,7 +117,7 @@ TForm2::TForm2(const table::Texts& texts, table::Layout layout)
     const play::About about(texts);
     // Before the main window in the page, so that while it is up its controls are the ones found by
     // the names that the two windows share; it is drawn over the main window all the same.
-    AddFirstElement("div", "Form2", "stage", Control::About);
+    AddFirstElement("div", "Form2", "windows", Control::About);
     SetAttribute("Form2", "role", "dialog");
     SetAttribute("Form2", "aria-modal", "true");
     SetAttribute("Form2", "aria-label", about.Name());

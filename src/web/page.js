@@ -37,6 +37,43 @@ mergeInto(LibraryManager.library, {
       var control = node && node.closest ? node.closest('[data-c]') : null;
       return control ? +control.dataset.c : 0;
     },
+    // What waits for the player's next key or press (later).
+    pending: [],
+    // Runs then at the player's next key or press, before the page handles it. A screen reader takes
+    // in what the page changed (the focus moved, say) after the browser has changed its accessibility
+    // tree for all of it: a focused element hidden in the same moment, even a frame later, is already
+    // gone when it looks, and it then says nothing of where the focus went. By the next input it has
+    // said what it had to say.
+    later: function(then) { VB.pending.push(then); },
+    settle: function() {
+      VB.pending.splice(0).forEach(function(then) { then(); });
+    },
+    inerting: null,  // the pending inert of the board (vb_inert)
+    // Hides an element. One with the focus inside is unseen and takes no pointer at once, but leaves the
+    // accessibility tree (gone, which hides it unless told) only later: its vbLeaving is set meanwhile.
+    hide: function(element, gone) {
+      gone = gone || function() { element.hidden = true; };
+      VB.stay(element);
+      if (element.hidden || !element.contains(document.activeElement)) {
+        gone();
+        return;
+      }
+      element.style.opacity = '0';
+      element.style.pointerEvents = 'none';
+      var token = element.vbLeaving = {};
+      VB.later(function() {
+        if (element.vbLeaving !== token) return;
+        VB.stay(element);
+        gone();
+      });
+    },
+    // Takes back a hiding that is pending.
+    stay: function(element) {
+      if (!element.vbLeaving) return;
+      delete element.vbLeaving;
+      element.style.removeProperty('opacity');
+      element.style.removeProperty('pointer-events');
+    },
     watchRatio: function() {
       var media = matchMedia('(resolution: ' + devicePixelRatio + 'dppx)');
       media.addEventListener('change', function() {
@@ -66,7 +103,15 @@ mergeInto(LibraryManager.library, {
   vb_text__deps: ['$VB'],
   vb_text: function(id, text) { VB.byId(id).textContent = UTF8ToString(text); },
   vb_hidden__deps: ['$VB'],
-  vb_hidden: function(id, hidden) { VB.byId(id).hidden = !!hidden; },
+  vb_hidden: function(id, hidden) {
+    var element = VB.byId(id);
+    if (hidden) {
+      VB.hide(element);
+    } else {
+      VB.stay(element);
+      element.hidden = false;
+    }
+  },
   vb_focus__deps: ['$VB'],
   // Marked as focused only where the player is at the keys (focusVisible where a browser knows it).
   vb_focus: function(id) { VB.byId(id).focus({preventScroll: true, focusVisible: VB.byKeys}); },
@@ -185,14 +230,28 @@ mergeInto(LibraryManager.library, {
     region.appendChild(line);
   },
 
-  // Makes the board (and whatever else is behind) inert, or takes it back.
+  // Makes the board (and whatever else is behind) inert, or takes it back. The board goes inert only
+  // later (VB.later), once the focus inside the window over it has been told: a screen reader whose
+  // focus leaves the accessibility tree first lands inside the window by itself and reads its focused
+  // control alone, not the window's name and description. Until then the window's owner takes no
+  // press behind it, and a press behind it leaves the focus where it is.
+  vb_inert__deps: ['$VB'],
   vb_inert: function(on) {
     var form = document.getElementById('Form1');
-    if (on) form.setAttribute('inert', ''); else form.removeAttribute('inert');
+    var token = VB.inerting = on ? {} : null;
+    if (!on) {
+      form.removeAttribute('inert');
+      return;
+    }
+    VB.later(function() {
+      if (VB.inerting === token) form.setAttribute('inert', '');
+    });
   },
 
   // A modal message box: kind 0 asks Yes/No, kind 1 informs with OK; the answer goes to vb_answer (1
-  // for Yes). Yes and OK are the default, Escape answers No or closes, the focus stays inside.
+  // for Yes). Yes and OK are the default, Escape answers No or closes, the focus stays inside. It lies
+  // in the same application as the board (#windows), so that a screen reader in its focus mode on the
+  // board stays in it in the box and back, rather than reading the box in its browse mode.
   vb_box_words: function(yes, no, ok) {
     document.getElementById('MessageBoxYes').textContent = UTF8ToString(yes);
     document.getElementById('MessageBoxNo').textContent = UTF8ToString(no);
@@ -202,6 +261,19 @@ mergeInto(LibraryManager.library, {
   vb_box: function(kind, text, caption) {
     var words = [UTF8ToString(text), UTF8ToString(caption)];
     var box = document.getElementById('MessageBox');
+    // A box that opens while the last one is still leaving (the winnings after Yes to the bank) is a new
+    // box, which a screen reader reads as it opens: the same one shown anew, its button focused, is read
+    // by no more than its button, or not at all. The last one leaves later, as hide has it.
+    if (box.vbLeaving) {
+      var last = box;
+      delete last.vbLeaving;
+      box = last.cloneNode(true);
+      box.style.removeProperty('opacity');
+      box.style.removeProperty('pointer-events');
+      [last].concat(Array.from(last.querySelectorAll('[id]'))).forEach(function(e) { e.removeAttribute('id'); });
+      last.before(box);
+      VB.later(function() { last.remove(); });
+    }
     var yes = document.getElementById('MessageBoxYes'), no = document.getElementById('MessageBoxNo');
     var ok = document.getElementById('MessageBoxOk');
     var buttons = kind == 0 ? [yes, no] : [ok];
@@ -219,11 +291,12 @@ mergeInto(LibraryManager.library, {
     buttons[0].focus({focusVisible: VB.byKeys});
     form.style.pointerEvents = 'none';
     var finish = function(answer) {
-      box.hidden = true;
+      VB.hide(box);
       form.style.pointerEvents = '';
       box.removeEventListener('keydown', keys);
       buttons.forEach(function(b) { b.onclick = null; });
-      if (before && before.focus && !before.closest('[hidden]')) before.focus({preventScroll: true, focusVisible: VB.byKeys});
+      if (before && before.focus && !before.closest('[hidden]') && !before.vbLeaving)
+        before.focus({preventScroll: true, focusVisible: VB.byKeys});
       _vb_answer(answer);
     };
     var keys = function(event) {
@@ -284,8 +357,14 @@ mergeInto(LibraryManager.library, {
           event.preventDefault();
       };
     };
-    document.addEventListener('keydown', function() { VB.byKeys = true; }, true);
-    document.addEventListener('pointerdown', function() { VB.byKeys = false; }, true);
+    document.addEventListener('keydown', function() {
+      VB.byKeys = true;
+      VB.settle();
+    }, true);
+    document.addEventListener('pointerdown', function() {
+      VB.byKeys = false;
+      VB.settle();
+    }, true);
     document.addEventListener('keydown', key(1));
     document.addEventListener('keyup', key(0));
     // Where the focus is, told to C++ as it moves: to a control (0 for one that is none of the board's),
@@ -298,7 +377,9 @@ mergeInto(LibraryManager.library, {
     VB.watchRatio();
     // While a message box or the About window is up, a press behind it leaves the focus in it.
     var keepFocus = function(event) {
-      var up = document.getElementById('Form1').hasAttribute('inert') || !document.getElementById('MessageBox').hidden;
+      var box = document.getElementById('MessageBox');
+      var up = document.getElementById('Form1').hasAttribute('inert') || VB.inerting ||
+          !box.hidden && !box.vbLeaving;
       if (up && !event.target.closest('#MessageBox, #Form2'))
         event.preventDefault();
     };

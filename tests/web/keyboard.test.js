@@ -146,3 +146,55 @@ test('F2 deals anew, and does nothing while a question is up', async () => {
   assert.equal(board.announced, golden.russian.pickPrompt);
   await noErrors(tab);
 });
+
+// What the focus was in when it went away (an opened case, an answered box) and the board behind the
+// About window stay in the accessibility tree until the player's next key, so that a screen reader takes
+// in where the focus went before they leave it; the player sees them gone at once, and presses go by them.
+test('what the focus leaves is unseen at once and leaves the accessibility tree at the next key', async () => {
+  const tab = await s.tab();
+  const { page } = tab;
+  await open(page, s.origin, `?seed=${seed}&test=1`);
+  // In the tree (not hidden), seen, and what a press at its centre reaches.
+  const left = (id) => page.evaluate((element) => {
+    const r = element.getBoundingClientRect();
+    const under = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return { inTree: !element.hidden && element.isConnected,
+      seen: element.checkVisibility({ opacityProperty: true }), pressed: Boolean(under && element.contains(under)) };
+  }, id);
+  const gone = { inTree: false, seen: false, pressed: false };
+  await page.focus('#Image1');
+  const picked = await page.$('#Image1');
+  await key(page, 'Space');
+  assert.deepEqual(await left(picked), { inTree: true, seen: false, pressed: false }, 'the picked case just after');
+  await key(page, 'Space');
+  assert.deepEqual(await left(picked), gone, 'the picked case after the next key');
+
+  // The winnings after Yes to the bank are a new box over the question, which leaves at the next key.
+  for (let opened = 1; opened < 3; ++opened) await key(page, 'Space');
+  await key(page, 'Space');
+  const question = await page.$('#MessageBox');
+  assert.equal((await dialogShown(page)).dialog.caption, golden.russian.offerCaption);
+  await key(page, 'Enter');
+  const winnings = (await read(page)).dialog;
+  assert.equal(winnings.caption, golden.russian.winningsCaption);
+  assert.ok(winnings.focusInside, 'the focus is in the winnings');
+  assert.deepEqual(await left(question), { inTree: true, seen: false, pressed: false }, 'the question just after');
+  await key(page, 'Enter');
+  assert.equal(await question.evaluate((box) => box.isConnected), false, 'the question after the next key');
+  await dialogGone(page);
+
+  // The board goes inert behind the About window at the next key; a press on it before leaves the focus
+  // in the window.
+  await page.focus('#Button2');
+  await key(page, 'Enter');
+  const inert = () => page.evaluate(() => document.getElementById('Form1').inert);
+  assert.equal(await inert(), false);
+  await page.mouse.click(...Object.values(await page.$eval('#Button1', (b) => {
+    const r = b.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  })));
+  assert.equal(await inert(), true, 'the board after the next press');
+  assert.ok(await page.evaluate(() => Boolean(document.activeElement.closest('#Form2'))),
+    'the focus stays in the About window');
+  await noErrors(tab);
+});

@@ -35,7 +35,7 @@ test('every control of a dealt board in its box, with its text', async () => {
 function shownNow() {
   const form = document.getElementById('Form1');
   const scale = form.getBoundingClientRect().width / form.offsetWidth;
-  const shown = (el) => !el.hidden && el.checkVisibility({ visibilityProperty: true });
+  const shown = (el) => !el.hidden && el.checkVisibility({ visibilityProperty: true, opacityProperty: true });
   const pressed = [...form.querySelectorAll('button'), ...document.querySelectorAll('#MessageBox button')];
   const texts = [...form.querySelectorAll('[id^="q"], [id^="Label"], button:not([data-case])'),
     ...document.querySelectorAll('#MessageBox button, #MessageBoxText, #MessageBoxCaption')];

@@ -11,7 +11,9 @@ function readPage({ controls, width }) {
   const form = byId('Form1');
   const formRect = form?.getBoundingClientRect() ?? { left: 0, top: 0, width };
   const scale = formRect.width / (form?.offsetWidth || width);
-  const shown = (el) => Boolean(el) && !el.hidden && el.checkVisibility({ visibilityProperty: true });
+  // Seen: an element on its way out of the page, still read by a screen reader, is already unseen.
+  const shown = (el) => Boolean(el) && !el.hidden &&
+    el.checkVisibility({ visibilityProperty: true, opacityProperty: true });
   const name = (el) => {
     const labelledBy = el.getAttribute('aria-labelledby');
     if (labelledBy) return labelledBy.split(/\s+/).map((id) => byId(id)?.textContent ?? '').join(' ').trim();
@@ -131,7 +133,7 @@ export async function key(page, name) {
 export async function dialogShown(page) {
   await page.waitForFunction(() => {
     const box = document.getElementById('MessageBox');
-    return box && !box.hidden && box.checkVisibility();
+    return box && !box.hidden && box.checkVisibility({ opacityProperty: true });
   }, { polling: 'raf' });
   return read(page);
 }
@@ -139,7 +141,7 @@ export async function dialogShown(page) {
 export async function dialogGone(page) {
   await page.waitForFunction(() => {
     const box = document.getElementById('MessageBox');
-    return !box || box.hidden || !box.checkVisibility();
+    return !box || box.hidden || !box.checkVisibility({ opacityProperty: true });
   }, { polling: 'raf' });
   await settled(page);
   return read(page);
