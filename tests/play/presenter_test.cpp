@@ -628,6 +628,58 @@ TEST_F(PresenterTest, AQuestionsBoxKeepsTheFocusUntilItIsAnswered) {
     EXPECT_EQ(screen.focused, "the box");
 }
 
+// What a toolkit or a page hands on may be none of the window's controls: every entry takes such a
+// control as none, moving no focus, telling the screen nothing and reading nothing beside its own.
+TEST_F(PresenterTest, AControlThatIsNoneOfTheWindowsIsTakenAsNone) {
+    Open({22, 1});
+    Heard();
+    const Control strays[] = {
+        Picture(-2),
+        Picture(-1),
+        Picture(table::PlayerPicture + 1),
+        PrizeLabel(0),
+        PrizeLabel(CaseCount + 1),
+        Entry(-1),
+        Entry(0),
+        Entry(CaseCount + 1),
+        Button(-1),
+        Button(3),
+        Button(40),
+        {Control::Kind::Prompt, 4},
+        {Control::Kind::None, 7},
+    };
+    const Navigation keys[] = {Navigation::Left, Navigation::Right, Navigation::Up,  Navigation::Down,
+                               Navigation::Home, Navigation::End,   Navigation::Tab, Navigation::Backtab};
+    for (const Control& stray : strays) {
+        SCOPED_TRACE(::testing::Message()
+                     << "kind " << static_cast<int>(stray.kind) << ", index " << stray.index);
+        const std::string saved = presenter.Saved();
+        presenter.FocusedOn(Picture(4));
+        screen.focused = "Image5";
+        screen.told.clear();
+        for (const Navigation key : keys) presenter.Navigate(stray, key);
+        presenter.Press(stray);
+        EXPECT_EQ(screen.focused, "Image5");
+        EXPECT_EQ(Heard(), Batches{});
+        EXPECT_TRUE(screen.told.empty());
+        EXPECT_EQ(presenter.Saved(), saved);
+        if (stray.kind == Control::Kind::Picture) {
+            EXPECT_TRUE(presenter.FacesShown(stray.index).empty());
+        }
+
+        // Focused on it, the board remembers the case it had, and a deal says its prompt alone.
+        presenter.FocusedOn(stray);
+        presenter.Navigate(Button(2), Navigation::Tab);
+        EXPECT_EQ(screen.focused, "Image5");
+        presenter.FocusedOn(stray);
+        random.Append(DrawsFor(Plain));
+        presenter.Press(Button(0));
+        EXPECT_EQ(Heard(), (Batches{{w.pickPrompt}}));
+        Open({22, 1});
+        Heard();
+    }
+}
+
 // A resumed game is drawn without a word, its question asked again.
 TEST_F(PresenterTest, AResumedGameIsDrawnQuietlyWithItsQuestion) {
     Open({22, 1, 2, 3});
