@@ -46,6 +46,12 @@ constexpr bool IsControl(Control control) {
     return false;
 }
 
+// The picture of slot's case, as the game names it: slot is 1..22.
+int PictureOf(int slot) {
+    VALIMBO_CHECK(slot >= 1 && slot <= CaseCount);
+    return slot - 1;
+}
+
 // Every control's place in one row: the pictures, the prize labels, the entries, the prompt, the buttons.
 constexpr std::size_t Slot(Control control) {
     switch (control.kind) {
@@ -313,18 +319,18 @@ void Presenter::TellText(Control control, const std::string& text) {
 }
 
 void Presenter::HideCase(int slot) {
-    const bool focused = focus_ == Picture(slot - 1);
-    Show(Picture(slot - 1), false);
-    if (focused) HandOn(slot - 1);
+    const int picture = PictureOf(slot);
+    const bool focused = focus_ == Picture(picture);
+    Show(Picture(picture), false);
+    if (focused) HandOn(picture);
 }
 
 void Presenter::ShowCase(int slot) {
-    Show(Picture(slot - 1), true);
+    Show(Picture(PictureOf(slot)), true);
 }
 
 void Presenter::SetCaseTag(int slot, int tag) {
-    VALIMBO_CHECK(slot >= 1 && slot <= CaseCount);
-    tags_[At(slot - 1)] = tag;
+    tags_[At(PictureOf(slot))] = tag;
 }
 
 // A number is painted over the earlier ones, and nothing else of them is erased: the white square and
@@ -333,14 +339,14 @@ void Presenter::SetCaseTag(int slot, int tag) {
 // stay. Those are the numbers a face shows, on a screen of any scale: a picture drawn afresh for a new
 // scale paints them all again, as the picture at 1x keeps them in its bitmap.
 void Presenter::PaintFaceNumber(int slot, int number) {
-    VALIMBO_CHECK(slot >= 1 && slot <= CaseCount);
+    const int picture = PictureOf(slot);
     const bool lying = table::LiesFlat(slot);
     const auto cell = [this, lying](int n) {
         const int width = screen_.FaceWidth(n);
         const int left = table::FaceTextPlace(lying, width).x;
         return std::pair{left, left + width};
     };
-    std::vector<int>& shown = shown_[At(slot - 1)];
+    std::vector<int>& shown = shown_[At(picture)];
     // Measured only over earlier numbers: the first deal's faces take no measuring.
     if (!shown.empty()) {
         const auto [left, right] = cell(number);
@@ -352,7 +358,7 @@ void Presenter::PaintFaceNumber(int slot, int number) {
         });
     }
     shown.push_back(number);
-    faces_[At(slot - 1)] = number;
+    faces_[At(picture)] = number;
     screen_.PaintFace(slot, shown);
 }
 

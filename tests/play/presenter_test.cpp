@@ -680,6 +680,30 @@ TEST_F(PresenterTest, AControlThatIsNoneOfTheWindowsIsTakenAsNone) {
     }
 }
 
+// The game's own calls name a slot or a prize 1..22; any other is a programming fault, which stops the
+// program. Death tests need a process to die in; WebAssembly under node has none to spare.
+#if GTEST_HAS_DEATH_TEST
+using PresenterDeathTest = PresenterTest;
+TEST_F(PresenterDeathTest, TheGamesCallsOnSlotsOutsideTheBoardStopTheProgram) {
+    const std::pair<const char*, std::function<void(int)>> calls[] = {
+        {"HideCase", [this](int n) { presenter.HideCase(n); }},
+        {"ShowCase", [this](int n) { presenter.ShowCase(n); }},
+        {"SetCaseTag", [this](int n) { presenter.SetCaseTag(n, 1); }},
+        {"PaintFaceNumber", [this](int n) { presenter.PaintFaceNumber(n, 1); }},
+        {"HidePrizeLabel", [this](int n) { presenter.HidePrizeLabel(n); }},
+        {"ShowPrizeLabel", [this](int n) { presenter.ShowPrizeLabel(n, "1"); }},
+        {"ShowBoardEntry", [this](int n) { presenter.ShowBoardEntry(n, "1"); }},
+        {"HideBoardEntry", [this](int n) { presenter.HideBoardEntry(n); }},
+    };
+    for (const auto& [name, call] : calls) {
+        for (const int n : {0, CaseCount + 1}) {
+            SCOPED_TRACE(::testing::Message() << name << " " << n);
+            EXPECT_DEATH(call(n), "internal check failed");
+        }
+    }
+}
+#endif
+
 // A resumed game is drawn without a word, its question asked again.
 TEST_F(PresenterTest, AResumedGameIsDrawnQuietlyWithItsQuestion) {
     Open({22, 1, 2, 3});
