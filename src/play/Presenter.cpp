@@ -93,7 +93,9 @@ void Presenter::Press(Control control) {
         }
         break;
     case Control::Kind::Button:
-        if (!IsControl(control)) break;
+        // As a picture, only a shown button takes a press (after Exit where the window stays, two are
+        // hidden).
+        if (!IsControl(control) || !buttonShown_[At(control.index)]) break;
         switch (table::Buttons[At(control.index)].press) {
         case table::ButtonPress::NewGame: {
             fresh_ = true;

@@ -332,6 +332,12 @@ TEST_F(PresenterTest, ExitWhereTheWindowCannotCloseLeavesOnlyNewGame) {
     EXPECT_EQ(screen.focused, "Button1");
     presenter.Navigate(Button(0), Navigation::Tab);
     EXPECT_EQ(screen.focused, "Button1");
+    // A press that reaches a hidden button (a tap queued behind Exit's) does nothing: the About window
+    // once opened there, and its closing gave the focus to the hidden "About...".
+    presenter.Press(Button(1));
+    presenter.Press(Button(2));
+    EXPECT_FALSE(screen.aboutOpened);
+    EXPECT_FALSE(screen.Shown("Button2"));
     presenter.Press(Button(0));
     EXPECT_TRUE(screen.Shown("Button2"));
     EXPECT_TRUE(screen.Shown("Image1"));
