@@ -29,8 +29,9 @@ constexpr Control NewGameButton = ButtonThat(table::ButtonPress::NewGame);
 constexpr Control AboutButton = ButtonThat(table::ButtonPress::About);
 constexpr Control ExitButton = ButtonThat(table::ButtonPress::Exit);
 
-// Whether a control is one of the window's. The front ends hand on what their toolkit or page gives
-// them, which may be none of these: such a control is outside input, taken as no control at all.
+// Whether a control is one of the window's. A front end hands on what its toolkit or page gives it,
+// which may be none of these: from there it is outside input, taken as no control at all. In the
+// presenter's own calls it is a programming fault.
 constexpr bool IsControl(Control control) {
     const auto within = [&control](int low, int high) {
         return control.index >= low && control.index <= high;
