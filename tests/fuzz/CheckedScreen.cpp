@@ -23,26 +23,23 @@ std::uint32_t Hash(const std::uint8_t* data, std::size_t size) {
     return hash;
 }
 
-std::pair<int, int> CheckedScreen::Key(Control control) {
-    return {static_cast<int>(control.kind), control.index};
-}
-
 void CheckedScreen::SetShown(Control control, bool shown) {
     ++calls_;
-    FUZZ_REQUIRE(control.kind != Control::Kind::None);
-    shown_[Key(control)] = shown;
+    FUZZ_REQUIRE(control.kind != Control::Kind::None && Valid(control));
+    At(shown_, control) = shown;
 }
 
 void CheckedScreen::SetText(Control control, const std::string& text) {
     ++calls_;
-    FUZZ_REQUIRE(control.kind == Control::Kind::PrizeLabel || control.kind == Control::Kind::Entry);
-    text_[Key(control)] = text;
+    FUZZ_REQUIRE((control.kind == Control::Kind::PrizeLabel || control.kind == Control::Kind::Entry) &&
+                 Valid(control));
+    At(text_, control) = text;
 }
 
 void CheckedScreen::PaintFace(int slot, const std::vector<int>& shown) {
     ++calls_;
     FUZZ_REQUIRE(slot >= 1 && slot <= CaseCount && !shown.empty());
-    painted_[slot] = shown.back();
+    painted_[static_cast<std::size_t>(slot)] = shown.back();
 }
 
 // Digits of one width, as most fonts' are.
@@ -95,8 +92,7 @@ void CheckedScreen::ToolkitFocus(Control control) {
 }
 
 bool CheckedScreen::Shown(Control control) const {
-    const auto it = shown_.find(Key(control));
-    return it != shown_.end() && it->second;
+    return Valid(control) && At(shown_, control);
 }
 
 std::vector<int> CheckedScreen::ShownPictures() const {
@@ -107,11 +103,15 @@ std::vector<int> CheckedScreen::ShownPictures() const {
     return pictures;
 }
 
-void CheckedScreen::Check(const play::Presenter& presenter) const {
-    if (closed_) return;
+std::string CheckedScreen::Check(const play::Presenter& presenter) {
+    std::string saved = presenter.Saved();
+    if (closed_) return saved;
     const GameState& s = presenter.State();
-    const GameReading reading = ReadGame(presenter.Saved());
-    FUZZ_REQUIRE(reading.state && WriteGame(*reading.state) == presenter.Saved());
+    if (saved != checked_) {
+        const GameReading reading = ReadGame(saved);
+        FUZZ_REQUIRE(reading.state && WriteGame(*reading.state) == saved);
+        checked_ = saved;
+    }
 
     FUZZ_REQUIRE(open_ == s.Pending);
     if (open_ == Question::None && !aboutOpen_ && focus_.kind != Control::Kind::None)
@@ -133,7 +133,7 @@ void CheckedScreen::Check(const play::Presenter& presenter) const {
                          !Shown(play::Entry(n)));
         }
         FUZZ_REQUIRE(!Shown(play::Picture(table::PlayerPicture)) && !Shown(play::Prompt));
-        return;
+        return saved;
     }
 
     OneBased<bool> inPlay{};
@@ -143,14 +143,14 @@ void CheckedScreen::Check(const play::Presenter& presenter) const {
         FUZZ_REQUIRE(Shown(play::Picture(slot - 1)) == (closed && (s.ChoosingCase || slot != s.PlayerSlot)));
         FUZZ_REQUIRE(Shown(play::PrizeLabel(slot)) == !closed);
         if (!closed)
-            FUZZ_REQUIRE(text_.at(Key(play::PrizeLabel(slot))) == PrizeWords(s.OpenedPrizes[slot], texts_));
-        FUZZ_REQUIRE(painted_.at(slot) == s.Faces[slot]);
+            FUZZ_REQUIRE(At(text_, play::PrizeLabel(slot)) == PrizeWords(s.OpenedPrizes[slot], texts_));
+        FUZZ_REQUIRE(painted_[static_cast<std::size_t>(slot)] == s.Faces[slot]);
         FUZZ_REQUIRE(presenter.Faces()[static_cast<std::size_t>(slot - 1)] == s.Faces[slot]);
         FUZZ_REQUIRE(presenter.FacesShown(slot - 1).back() == s.Faces[slot]);
     }
     for (int k = 1; k <= CaseCount; ++k) {
         FUZZ_REQUIRE(Shown(play::Entry(k)) == inPlay[k]);
-        FUZZ_REQUIRE(text_.at(Key(play::Entry(k))) == PrizeWords(k, texts_));
+        FUZZ_REQUIRE(At(text_, play::Entry(k)) == PrizeWords(k, texts_));
     }
     FUZZ_REQUIRE(Shown(play::Picture(table::PlayerPicture)) == !s.ChoosingCase);
     FUZZ_REQUIRE(Shown(play::Prompt) == s.ChoosingCase);
@@ -159,6 +159,7 @@ void CheckedScreen::Check(const play::Presenter& presenter) const {
         FUZZ_REQUIRE(presenter.FacesShown(table::PlayerPicture) ==
                      presenter.FacesShown(s.PlayerFaceSlot - 1));
     }
+    return saved;
 }
 
 }  // namespace valimbo::fuzz

@@ -3,11 +3,10 @@
 // against the game after every input.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "play/Presenter.h"
@@ -58,8 +57,8 @@ public:
 
     // What the player sees, hears and may do agrees with the game: the board shows its state, a question
     // is open exactly while the game waits on one, the focus is on a shown control, and the game's save
-    // is read back as the same game.
-    void Check(const play::Presenter& presenter) const;
+    // is read back as the same game. Returns that save.
+    std::string Check(const play::Presenter& presenter);
 
     bool Shown(play::Control control) const;
     std::vector<int> ShownPictures() const;
@@ -71,13 +70,23 @@ public:
     int Announced() const { return announced_; }
 
 private:
-    static std::pair<int, int> Key(play::Control control);
+    // By kind, then index (0..22, or 1..22): what the screen was told last.
+    static constexpr std::size_t Kinds = 6;
+    static constexpr int Indices = CaseCount + 1;
+    template <typename T>
+    using ByControl = std::array<std::array<T, Indices>, Kinds>;
+    static bool Valid(play::Control control) { return control.index >= 0 && control.index < Indices; }
+    template <typename Table>
+    static auto& At(Table& table, play::Control control) {
+        return table[static_cast<std::size_t>(control.kind)][static_cast<std::size_t>(control.index)];
+    }
 
     const table::Texts& texts_;
     bool canClose_;
-    std::map<std::pair<int, int>, bool> shown_;
-    std::map<std::pair<int, int>, std::string> text_;
-    std::map<int, int> painted_;  // slot -> the number painted last
+    ByControl<bool> shown_{};
+    ByControl<std::string> text_{};
+    std::array<int, Indices> painted_{};  // by slot, the number painted last
+    std::string checked_;                 // the save read back last
     int copied_ = 0;
     play::Control focus_ = play::NoControl;
     Question open_ = Question::None;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Random.h"
@@ -81,12 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DealRandom deal(fuzz::Hash(data, size < 5 ? size : 5));
     play::Presenter presenter(screen, deal, texts);
     presenter.Start();
-    screen.Check(presenter);
+    std::string saved = screen.Check(presenter);
     std::vector<std::string> kept;
 
     for (int n = 0; n < MostInputs && bytes.Left() && !screen.Closed(); ++n) {
         const bool blocked = screen.Open() != Question::None || screen.AboutOpen();
-        const std::string before = presenter.Saved();
         const int calls = screen.Calls();
         bool mayAct = true;  // false: the input must change nothing
         switch (static_cast<Input>(bytes.Next() % static_cast<int>(Input::Count))) {
@@ -137,26 +137,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             screen.CloseAbout();
             presenter.AboutClosed();
             break;
-        case Input::Keep: kept.push_back(presenter.Saved()); continue;
+        case Input::Keep: kept.push_back(saved); continue;
         case Input::Resume: {
             // A game kept earlier, or a byte of it changed, taken back with no box up (as at the start).
             const std::uint8_t which = bytes.Next();
             const std::uint8_t at = bytes.Next();
             const std::uint8_t to = bytes.Next();
             if (blocked || kept.empty()) continue;
-            std::string saved = kept[which % kept.size()];
-            if ((which & 0x80) != 0) saved[at * saved.size() / 256] = static_cast<char>(to);
+            std::string text = kept[which % kept.size()];
+            if ((which & 0x80) != 0) text[at * text.size() / 256] = static_cast<char>(to);
             const int heard = screen.Announced();
-            const bool taken = presenter.Resume(saved).empty();
+            const bool taken = presenter.Resume(text).empty();
             FUZZ_REQUIRE(screen.Announced() == heard);
-            if (taken) FUZZ_REQUIRE(presenter.Saved() == WriteGame(*ReadGame(saved).state));
+            if (taken) FUZZ_REQUIRE(presenter.Saved() == WriteGame(*ReadGame(text).state));
             mayAct = taken;
             break;
         }
         case Input::Count: break;
         }
-        if (!mayAct) FUZZ_REQUIRE(presenter.Saved() == before && screen.Calls() == calls);
-        screen.Check(presenter);
+        std::string now = screen.Check(presenter);
+        if (!mayAct) FUZZ_REQUIRE(now == saved && screen.Calls() == calls);
+        saved = std::move(now);
     }
     return 0;
 }
