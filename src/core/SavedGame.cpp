@@ -123,6 +123,8 @@ std::string Unreachable(const GameState& s) {
         if (faces[k] != 1) return "face " + std::to_string(k) + " is not dealt once";
     }
     if (opened != s.OpenedCount) return "count does not match the open cases";
+    // Before the pick as after it: a case's turn waits only on a question.
+    if (s.Pending == Question::None && s.PendingTag != 0) return "a case waits with no question";
     if (s.ChoosingCase) {
         if (s.OpenedCount != 0) return "cases are open before the pick";
         if (s.Pending != Question::None) return "a question waits before the pick";
@@ -137,9 +139,7 @@ std::string Unreachable(const GameState& s) {
         s.OpenedCount > 0 && s.OpenedCount < ExchangeAt && s.OpenedCount % BankCallsEvery == 0;
     const bool otherClosed = Closed(s, s.PendingTag) && s.PendingTag != s.PlayerSlot;
     switch (s.Pending) {
-    case Question::None:
-        if (s.PendingTag != 0) return "a case waits with no question";
-        break;
+    case Question::None: break;
     case Question::Exchange:
         if (s.OpenedCount != ExchangeAt) return "the exchange waits before the last two cases";
         if (!otherClosed) return "the exchange waits on no other closed case";

@@ -29,6 +29,30 @@ constexpr Control NewGameButton = ButtonThat(table::ButtonPress::NewGame);
 constexpr Control AboutButton = ButtonThat(table::ButtonPress::About);
 constexpr Control ExitButton = ButtonThat(table::ButtonPress::Exit);
 
+// Whether a control is one of the window's. A front end hands on what its toolkit or page gives it,
+// which may be none of these: from there it is outside input, taken as no control at all. In the
+// presenter's own calls it is a programming fault.
+constexpr bool IsControl(Control control) {
+    const auto within = [&control](int low, int high) {
+        return control.index >= low && control.index <= high;
+    };
+    switch (control.kind) {
+    case Control::Kind::Picture: return within(0, PlayerPicture);
+    case Control::Kind::PrizeLabel:
+    case Control::Kind::Entry: return within(1, CaseCount);
+    case Control::Kind::Button: return within(0, ButtonCount - 1);
+    case Control::Kind::Prompt:
+    case Control::Kind::None: return control.index == 0;
+    }
+    return false;
+}
+
+// The picture of slot's case, as the game names it: slot is 1..22.
+int PictureOf(int slot) {
+    VALIMBO_CHECK(slot >= 1 && slot <= CaseCount);
+    return slot - 1;
+}
+
 // Every control's place in one row: the pictures, the prize labels, the entries, the prompt, the buttons.
 constexpr std::size_t Slot(Control control) {
     switch (control.kind) {
@@ -64,13 +88,15 @@ void Presenter::Press(Control control) {
     switch (control.kind) {
     case Control::Kind::Picture:
         // Only a shown picture takes a press; one just hidden may still have a key's release coming.
-        if (control.index >= 0 && control.index <= PlayerPicture && Shown(control.index)) {
+        if (IsControl(control) && Shown(control.index)) {
             fresh_ = true;
             game_.CaseClicked(tags_[At(control.index)]);
         }
         break;
     case Control::Kind::Button:
-        if (control.index < 0 || control.index >= ButtonCount) break;
+        // As a picture, only a shown button takes a press (after Exit where the window stays, two are
+        // hidden).
+        if (!IsControl(control) || !buttonShown_[At(control.index)]) break;
         switch (table::Buttons[At(control.index)].press) {
         case table::ButtonPress::NewGame: {
             fresh_ = true;
@@ -146,6 +172,11 @@ void Presenter::Answer(bool yes) {
     Settle();
 }
 
+const std::vector<int>& Presenter::FacesShown(int picture) const {
+    static const std::vector<int> none;
+    return IsControl(Picture(picture)) ? shown_[At(picture)] : none;
+}
+
 std::string Presenter::Resume(std::string_view saved) {
     quiet_ = true;
     std::string fault = game_.Resume(saved);
@@ -158,13 +189,14 @@ std::string Presenter::Resume(std::string_view saved) {
 }
 
 void Presenter::FocusedOn(Control control) {
+    if (!IsControl(control)) control = NoControl;
     focus_ = control;
     if (control.kind == Control::Kind::Picture) rememberedPicture_ = control.index;
     if (control.kind == Control::Kind::Entry) rememberedEntry_ = control.index;
 }
 
 void Presenter::Navigate(Control from, Navigation key) {
-    if (Blocked()) return;
+    if (Blocked() || !IsControl(from)) return;
     if (key == Navigation::Tab || key == Navigation::Backtab) {
         TabFrom(from, key == Navigation::Tab);
         return;
@@ -262,6 +294,7 @@ void Presenter::Announce(const std::string& text) {
 
 // A control hidden with the focus on it takes the focus with it.
 void Presenter::Show(Control control, bool shown) {
+    VALIMBO_CHECK(IsControl(control));
     switch (control.kind) {
     case Control::Kind::Picture: pictureShown_[At(control.index)] = shown; break;
     case Control::Kind::Entry: entryShown_[At(control.index)] = shown; break;
@@ -281,6 +314,7 @@ void Presenter::Tell(Control control, bool shown) {
 }
 
 void Presenter::TellText(Control control, const std::string& text) {
+    VALIMBO_CHECK(IsControl(control));
     std::optional<std::string>& told = toldText_[Slot(control)];
     if (told == text) return;
     told = text;
@@ -288,17 +322,18 @@ void Presenter::TellText(Control control, const std::string& text) {
 }
 
 void Presenter::HideCase(int slot) {
-    const bool focused = focus_ == Picture(slot - 1);
-    Show(Picture(slot - 1), false);
-    if (focused) HandOn(slot - 1);
+    const int picture = PictureOf(slot);
+    const bool focused = focus_ == Picture(picture);
+    Show(Picture(picture), false);
+    if (focused) HandOn(picture);
 }
 
 void Presenter::ShowCase(int slot) {
-    Show(Picture(slot - 1), true);
+    Show(Picture(PictureOf(slot)), true);
 }
 
 void Presenter::SetCaseTag(int slot, int tag) {
-    tags_[At(slot - 1)] = tag;
+    tags_[At(PictureOf(slot))] = tag;
 }
 
 // A number is painted over the earlier ones, and nothing else of them is erased: the white square and
@@ -307,13 +342,14 @@ void Presenter::SetCaseTag(int slot, int tag) {
 // stay. Those are the numbers a face shows, on a screen of any scale: a picture drawn afresh for a new
 // scale paints them all again, as the picture at 1x keeps them in its bitmap.
 void Presenter::PaintFaceNumber(int slot, int number) {
+    const int picture = PictureOf(slot);
     const bool lying = table::LiesFlat(slot);
     const auto cell = [this, lying](int n) {
         const int width = screen_.FaceWidth(n);
         const int left = table::FaceTextPlace(lying, width).x;
         return std::pair{left, left + width};
     };
-    std::vector<int>& shown = shown_[At(slot - 1)];
+    std::vector<int>& shown = shown_[At(picture)];
     // Measured only over earlier numbers: the first deal's faces take no measuring.
     if (!shown.empty()) {
         const auto [left, right] = cell(number);
@@ -325,7 +361,7 @@ void Presenter::PaintFaceNumber(int slot, int number) {
         });
     }
     shown.push_back(number);
-    faces_[At(slot - 1)] = number;
+    faces_[At(picture)] = number;
     screen_.PaintFace(slot, shown);
 }
 

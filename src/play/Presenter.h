@@ -44,10 +44,9 @@ public:
     const GameState& State() const { return game_.State(); }
     // The face number painted last on each slot's case.
     const std::array<int, CaseCount>& Faces() const { return faces_; }
-    // The numbers whose remains a picture's face shows (pictures numbered as Control's), oldest first.
-    const std::vector<int>& FacesShown(int picture) const {
-        return shown_.at(static_cast<std::size_t>(picture));
-    }
+    // The numbers whose remains a picture's face shows (pictures numbered as Control's), oldest first;
+    // none for a number that is no picture.
+    const std::vector<int>& FacesShown(int picture) const;
     std::string Saved() const { return game_.Saved(); }
     // The game taken back from a saved text, drawn anew without a word to the screen reader; "" or why
     // the text is no game, with everything as it was.

@@ -127,6 +127,7 @@ TEST(SavedGame, WhatIsNoGameIsRefusedWithItsReasonAndChangesNothing) {
     ScriptedRandom random(DrawsFor(Shifted));
     Game game(view, random, test::Russian());
     game.NewGame();
+    const GameState dealt = game.State();
     for (int tag : {4, 1, 2, 3, 5}) game.CaseClicked(tag);
     const GameState waiting = game.State();  // pick 4; 1, 2, 3 open; the offer waits on 5
     const std::string valid = game.Saved();
@@ -194,6 +195,9 @@ TEST(SavedGame, WhatIsNoGameIsRefusedWithItsReasonAndChangesNothing) {
                  }),
          "the winnings wait before the game is over"},
         {"a case with no question", changed(waiting, [](GameState& s) { s.Pending = Question::None; }),
+         "a case waits with no question"},
+        // Once taken, its pick was saved with the case still waiting, and that save was refused.
+        {"a case waiting before the pick", changed(dealt, [](GameState& s) { s.PendingTag = 1; }),
          "a case waits with no question"},
         {"another sum offered", replaced("offer=" + std::to_string(OfferAmount(waiting)), "offer=300000"),
          "not the bank's sum"},

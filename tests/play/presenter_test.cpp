@@ -332,6 +332,12 @@ TEST_F(PresenterTest, ExitWhereTheWindowCannotCloseLeavesOnlyNewGame) {
     EXPECT_EQ(screen.focused, "Button1");
     presenter.Navigate(Button(0), Navigation::Tab);
     EXPECT_EQ(screen.focused, "Button1");
+    // A press that reaches a hidden button (a tap queued behind Exit's) does nothing: the About window
+    // once opened there, and its closing gave the focus to the hidden "About...".
+    presenter.Press(Button(1));
+    presenter.Press(Button(2));
+    EXPECT_FALSE(screen.aboutOpened);
+    EXPECT_FALSE(screen.Shown("Button2"));
     presenter.Press(Button(0));
     EXPECT_TRUE(screen.Shown("Button2"));
     EXPECT_TRUE(screen.Shown("Image1"));
@@ -627,6 +633,82 @@ TEST_F(PresenterTest, AQuestionsBoxKeepsTheFocusUntilItIsAnswered) {
     ASSERT_EQ(screen.open, Question::Offer);
     EXPECT_EQ(screen.focused, "the box");
 }
+
+// What a toolkit or a page hands on may be none of the window's controls: every entry takes such a
+// control as none, moving no focus, telling the screen nothing and reading nothing beside its own.
+TEST_F(PresenterTest, AControlThatIsNoneOfTheWindowsIsTakenAsNone) {
+    Open({22, 1});
+    Heard();
+    const Control strays[] = {
+        Picture(-2),
+        Picture(-1),
+        Picture(table::PlayerPicture + 1),
+        PrizeLabel(0),
+        PrizeLabel(CaseCount + 1),
+        Entry(-1),
+        Entry(0),
+        Entry(CaseCount + 1),
+        Button(-1),
+        Button(3),
+        Button(40),
+        {Control::Kind::Prompt, 4},
+        {Control::Kind::None, 7},
+    };
+    const Navigation keys[] = {Navigation::Left, Navigation::Right, Navigation::Up,  Navigation::Down,
+                               Navigation::Home, Navigation::End,   Navigation::Tab, Navigation::Backtab};
+    for (const Control& stray : strays) {
+        SCOPED_TRACE(::testing::Message()
+                     << "kind " << static_cast<int>(stray.kind) << ", index " << stray.index);
+        const std::string saved = presenter.Saved();
+        presenter.FocusedOn(Picture(4));
+        screen.focused = "Image5";
+        screen.told.clear();
+        for (const Navigation key : keys) presenter.Navigate(stray, key);
+        presenter.Press(stray);
+        EXPECT_EQ(screen.focused, "Image5");
+        EXPECT_EQ(Heard(), Batches{});
+        EXPECT_TRUE(screen.told.empty());
+        EXPECT_EQ(presenter.Saved(), saved);
+        if (stray.kind == Control::Kind::Picture) {
+            EXPECT_TRUE(presenter.FacesShown(stray.index).empty());
+        }
+
+        // Focused on it, the board remembers the case it had, and a deal says its prompt alone.
+        presenter.FocusedOn(stray);
+        presenter.Navigate(Button(2), Navigation::Tab);
+        EXPECT_EQ(screen.focused, "Image5");
+        presenter.FocusedOn(stray);
+        random.Append(DrawsFor(Plain));
+        presenter.Press(Button(0));
+        EXPECT_EQ(Heard(), (Batches{{w.pickPrompt}}));
+        Open({22, 1});
+        Heard();
+    }
+}
+
+// The game's own calls name a slot or a prize 1..22; any other is a programming fault, which stops the
+// program. Death tests need a process to die in; WebAssembly under node has none to spare.
+#if GTEST_HAS_DEATH_TEST
+using PresenterDeathTest = PresenterTest;
+TEST_F(PresenterDeathTest, TheGamesCallsOnSlotsOutsideTheBoardStopTheProgram) {
+    const std::pair<const char*, std::function<void(int)>> calls[] = {
+        {"HideCase", [this](int n) { presenter.HideCase(n); }},
+        {"ShowCase", [this](int n) { presenter.ShowCase(n); }},
+        {"SetCaseTag", [this](int n) { presenter.SetCaseTag(n, 1); }},
+        {"PaintFaceNumber", [this](int n) { presenter.PaintFaceNumber(n, 1); }},
+        {"HidePrizeLabel", [this](int n) { presenter.HidePrizeLabel(n); }},
+        {"ShowPrizeLabel", [this](int n) { presenter.ShowPrizeLabel(n, "1"); }},
+        {"ShowBoardEntry", [this](int n) { presenter.ShowBoardEntry(n, "1"); }},
+        {"HideBoardEntry", [this](int n) { presenter.HideBoardEntry(n); }},
+    };
+    for (const auto& [name, call] : calls) {
+        for (const int n : {0, CaseCount + 1}) {
+            SCOPED_TRACE(::testing::Message() << name << " " << n);
+            EXPECT_DEATH(call(n), "internal check failed");
+        }
+    }
+}
+#endif
 
 // A resumed game is drawn without a word, its question asked again.
 TEST_F(PresenterTest, AResumedGameIsDrawnQuietlyWithItsQuestion) {
