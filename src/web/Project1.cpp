@@ -3,6 +3,7 @@
 // come in.
 #include <emscripten.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ struct StartWith {
 };
 std::optional<StartWith> start;
 
+// A key's name (KeyboardEvent.key) is written into this buffer before vb_key; longer names are cut,
+// and are no key the windows take.
+std::array<char, 32> keyName{};
+
 // The kept game where the address names no other deal; else the deal the address asks for, or one of
 // the browser's own random seed. Where the address asks for a wrong seed, a complaint and no game.
 std::optional<StartWith> Starting(valimbo::table::Language language) {
@@ -80,7 +85,7 @@ EMSCRIPTEN_KEEPALIVE void vb_start() {
     if (!start || run) return;
     static Run page(start->language, start->seed);
     run = &page;
-    vb_listen();
+    vb_listen(keyName.data(), static_cast<int>(keyName.size()));
 #ifdef VALIMBO_PAGE_TESTS
     vb_test_hooks();
 #endif
@@ -89,19 +94,13 @@ EMSCRIPTEN_KEEPALIVE void vb_start() {
     if (!start->kept.empty()) page.form.Resume(start->kept);
     valimbo::web::RemoveElement("preview");
     Stepped();
+    vb_replay();
 }
 
 EMSCRIPTEN_KEEPALIVE void vb_click(int control) {
     if (!run) return;
     run->form.Click(control);
     Stepped();
-}
-
-// A key's name (KeyboardEvent.key) is written into this buffer before vb_key; longer names are cut,
-// and are no key the windows take.
-EMSCRIPTEN_KEEPALIVE char* vb_key_buffer() {
-    static char name[32];
-    return name;
 }
 
 // 1 where the page is to do nothing else with the key.

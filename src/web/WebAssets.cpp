@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "Css.h"
+#include "Dom.h"
 #include "art/CaseArt.h"
 #include "core/Prizes.h"
 #include "table/Geometry.h"
@@ -168,16 +169,20 @@ constexpr std::pair<valimbo::table::Layout, const char*> Layouts[] = {
     {valimbo::table::Layout::Sideways, "sideways"},
 };
 
-std::string Element(const std::string& of, const std::string& kind, const std::string& style,
+// code: the control's code on the game's board (its data-c), by which the page's start-up script
+// keeps a press on the picture for the game; 0 for none.
+std::string Element(const std::string& of, int code, const std::string& kind, const std::string& style,
                     const std::string& content = "") {
-    return "<div data-of=\"" + of + "\"" + (kind.empty() ? "" : " class=\"" + kind + "\"") + " style=\"" +
-           style + "\">" + content + "</div>\n";
+    return "<div data-of=\"" + of + "\"" + (code ? " data-c=\"" + std::to_string(code) + "\"" : "") +
+           (kind.empty() ? "" : " class=\"" + kind + "\"") + " style=\"" + style + "\">" + content +
+           "</div>\n";
 }
 
 // The page's own picture of a fresh deal's board in every layout (the stage's data-layout shows one),
 // shown from the page's first paint until the game's board takes its place in the same boxes: the 22
 // closed cases, their faces still blank (a deal's faces are the game's draw), the prize board with
-// every prize, the prompt and the three buttons. Each control names the one it stands for (data-of).
+// every prize, the prompt and the three buttons. Each control names the one it stands for (data-of),
+// and carries its code on the game's board (data-c).
 std::string Preview() {
     using namespace valimbo::table;
     using valimbo::web::BoxCss;
@@ -189,19 +194,20 @@ std::string Preview() {
                 "px;background:" + valimbo::web::ColourCss(Cream) +
                 ";font:" + valimbo::web::FontCss(WindowFont) + "\">\n";
         for (int slot = 1; slot <= valimbo::CaseCount; ++slot)
-            html += Element(CaseNamePrefix + std::to_string(slot), LiesFlat(slot) ? "lying" : "standing",
-                            BoxCss(CaseBox(layout, slot)));
+            html += Element(CaseNamePrefix + std::to_string(slot), slot,
+                            LiesFlat(slot) ? "lying" : "standing", BoxCss(CaseBox(layout, slot)));
         for (int k = 1; k <= valimbo::CaseCount; ++k)
-            html += Element(BoardEntryNamePrefix + std::to_string(k), "",
+            html += Element(BoardEntryNamePrefix + std::to_string(k), valimbo::web::Control::Entry + k, "",
                             BoxCss(BoardEntryBox(layout, k)) + valimbo::web::LabelCss(BoardEntryLook),
                             BothLanguages(valimbo::PrizeWords(k, Texts(Language::Russian)),
                                           valimbo::PrizeWords(k, Texts(Language::English))));
-        html += Element(PromptName, "",
+        html += Element(PromptName, 0, "",
                         valimbo::web::PromptBoxCss(PromptBoxIn(layout)) + valimbo::web::LabelCss(PromptLook),
                         BothLanguages(Text::PickPrompt));
         for (std::size_t n = 0; n < Buttons.size(); ++n)
-            html += Element(Buttons[n].name, "button", BoxCss(ButtonBox(layout, static_cast<int>(n))),
-                            BothLanguages(Buttons[n].caption));
+            html +=
+                Element(Buttons[n].name, valimbo::web::Control::Button + static_cast<int>(n) + 1, "button",
+                        BoxCss(ButtonBox(layout, static_cast<int>(n))), BothLanguages(Buttons[n].caption));
         html += "</div>\n";
     }
     return html + "</div>";
@@ -217,6 +223,16 @@ std::string BoardSizes() {
                  std::to_string(board.width) + ", " + std::to_string(board.height) + "]";
     }
     return sizes + "}";
+}
+
+// Where the loading line lies on each layout's board, until the game runs: in the prompt's place, which
+// covers no control, so that every case and button of the picture beside it can be pressed.
+std::string LoadingPlaces() {
+    std::string css;
+    for (const auto& [layout, name] : Layouts)
+        css += std::string("#stage[data-layout=\"") + name + "\"] #loading { " +
+               valimbo::web::BoxCss(valimbo::table::PromptBoxIn(layout)) + " } ";
+    return css;
 }
 
 // The case art's logical size by kind, and the face font's metrics, which make_site checks against
@@ -245,8 +261,8 @@ std::string PageFacts() {
            ", \"BEVEL_SHADOW\": " + Json(Css(valimbo::table::BevelShadow)) +
            ", \"BOARD_GREY_MORE_CONTRAST\": " + Json(Css(valimbo::table::BoardGreyMoreContrast)) +
            ", \"PAGE_WORDS\": " + Json(PageWords()) + ", \"BOARD_SIZES\": " + Json(BoardSizes()) +
-           ", \"CASE_SIZES\": " + CaseSizes() + ", \"FACE_METRICS\": " + FaceMetrics() +
-           ", \"LANGUAGES\": " + LanguageFacts() + "}\n";
+           ", \"LOADING_PLACES\": " + Json(LoadingPlaces()) + ", \"CASE_SIZES\": " + CaseSizes() +
+           ", \"FACE_METRICS\": " + FaceMetrics() + ", \"LANGUAGES\": " + LanguageFacts() + "}\n";
 }
 
 }  // namespace
