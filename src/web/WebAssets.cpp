@@ -5,13 +5,17 @@
 // (page.json: NAME's value for "@NAME@" in them): the colours, the boards' sizes, the face font's
 // metrics, the words that the page shows before the game has loaded or when it stops, and (under
 // LANGUAGES) what the page and its manifest say in each language.
+#include <emscripten.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Css.h"
 #include "Dom.h"
@@ -98,10 +102,14 @@ std::string Css(const valimbo::table::Colour& colour) {
     return hex;
 }
 
-// A JSON string; the table's texts hold no control characters.
+// A JSON string; the table's texts hold no control characters, the page's scripts new lines.
 std::string Json(const std::string& text) {
     std::string quoted = "\"";
     for (const char c : text) {
+        if (c == '\n') {
+            quoted += "\\n";
+            continue;
+        }
         if (c == '"' || c == '\\') quoted += '\\';
         quoted += c;
     }
@@ -213,16 +221,63 @@ std::string Preview() {
     return html + "</div>";
 }
 
-// The boards' sizes by layout, for the page's choice of one before the game runs:
-// {"design": [width, height], ...}.
-std::string BoardSizes() {
-    std::string sizes = "{";
+// The page's start-up script chooses the layout for its picture of the board before the game runs,
+// as table::ChooseLayout does, with the table's boards: a JavaScript function of the viewport's size
+// in CSS pixels (inside the safe area) giving {layout, board: [width, height], scale}. The build
+// checks it against table::ChooseLayout over a grid of viewports and at every board's edges (under
+// node, which runs this tool), so that the picture and the game's board never take different layouts.
+std::string LayoutChoiceScript() {
+    std::string boards = "{";
     for (const auto& [layout, name] : Layouts) {
         const valimbo::table::Size board = valimbo::table::BoardSize(layout);
-        sizes += std::string(sizes.size() > 1 ? ", " : "") + Json(name) + ": [" +
-                 std::to_string(board.width) + ", " + std::to_string(board.height) + "]";
+        boards += std::string(boards.size() > 1 ? ", " : "") + Json(name) + ": [" +
+                  std::to_string(board.width) + ", " + std::to_string(board.height) + "]";
     }
-    return sizes + "}";
+    return "function(width, height) {\n"
+           "  var boards = " +
+           boards +
+           "};\n"
+           "  var fit = function(layout) {\n"
+           "    return {layout: layout, board: boards[layout],\n"
+           "            scale: Math.min(width / boards[layout][0], height / boards[layout][1])};\n"
+           "  };\n"
+           "  if (!(width > 0 && height > 0 && isFinite(width) && isFinite(height)))\n"
+           "    return {layout: 'design', board: boards.design, scale: 1};\n"
+           "  var design = fit('design');\n"
+           "  return design.scale >= 1 ? design : fit(height >= width ? 'upright' : 'sideways');\n"
+           "}";
+}
+
+// Whether the script, run as chooseLayout, gives a viewport this board at this scale.
+EM_JS(bool, ScriptChoiceIs, (double width, double height, int boardWidth, int boardHeight, double scale), {
+    var choice = globalThis.chooseLayout(width, height);
+    return choice.board[0] == boardWidth && choice.board[1] == boardHeight && choice.scale == scale;
+});
+
+// "" where the script chooses as the table does for every viewport tried, else the first where not.
+// (A layout is told by its board, since no two boards have the same size.)
+std::string LayoutChoiceDisagreement() {
+    emscripten_run_script(("globalThis.chooseLayout = " + LayoutChoiceScript() + ";").c_str());
+    std::vector<double> sides = {
+        0, -1, 0.5, 1e9, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (int side = 1; side <= 1600; side += 7) sides.push_back(side);
+    for (const auto& [layout, name] : Layouts) {
+        const valimbo::table::Size board = valimbo::table::BoardSize(layout);
+        for (const int edge : {board.width, board.height})
+            for (const double near : {-0.5, -0.01, 0.0, 0.01, 0.5}) sides.push_back(edge + near);
+    }
+    for (const double width : sides) {
+        for (const double height : sides) {
+            const valimbo::table::LayoutChoice choice = valimbo::table::ChooseLayout(width, height);
+            const valimbo::table::Size board = valimbo::table::BoardSize(choice.layout);
+            const bool agrees = ScriptChoiceIs(width, height, board.width, board.height, choice.scale);
+            if (!agrees)
+                return "the viewport " + std::to_string(width) + " x " + std::to_string(height) +
+                       ", where the table takes " + std::to_string(board.width) + " x " +
+                       std::to_string(board.height) + " at " + std::to_string(choice.scale);
+        }
+    }
+    return "";
 }
 
 // Where the loading line lies on each layout's board, until the game runs: in the prompt's place, which
@@ -260,7 +315,7 @@ std::string PageFacts() {
            ", \"CAPTION\": " + Json(Texts(Language::Russian)[Text::Caption]) +
            ", \"BEVEL_SHADOW\": " + Json(Css(valimbo::table::BevelShadow)) +
            ", \"BOARD_GREY_MORE_CONTRAST\": " + Json(Css(valimbo::table::BoardGreyMoreContrast)) +
-           ", \"PAGE_WORDS\": " + Json(PageWords()) + ", \"BOARD_SIZES\": " + Json(BoardSizes()) +
+           ", \"PAGE_WORDS\": " + Json(PageWords()) + ", \"LAYOUT_CHOICE\": " + Json(LayoutChoiceScript()) +
            ", \"LOADING_PLACES\": " + Json(LoadingPlaces()) + ", \"CASE_SIZES\": " + CaseSizes() +
            ", \"FACE_METRICS\": " + FaceMetrics() + ", \"LANGUAGES\": " + LanguageFacts() + "}\n";
 }
@@ -271,6 +326,11 @@ int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: web_assets OUTPUT_DIR\n");
         return 2;
+    }
+    if (const std::string disagreement = LayoutChoiceDisagreement(); !disagreement.empty()) {
+        std::fprintf(stderr, "web_assets: the page's choice of layout is not the table's: %s\n",
+                     disagreement.c_str());
+        return 1;
     }
     const std::string out = argv[1];
     std::string sans = "0123456789 ";

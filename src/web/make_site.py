@@ -124,8 +124,8 @@ def main():
     # the page does.
     within = {'valimbo.css': ('STYLE', '</style'), 'boot.js': ('BOOT', '</script')}
     markup = fonts | {'PREVIEW': (args.assets / 'preview.html').read_text(encoding='utf-8'),
-                      'PAGE_WORDS': facts['PAGE_WORDS'], 'BOARD_SIZES': facts['BOARD_SIZES']}
-    if any('</' in facts[name] for name in ('PAGE_WORDS', 'BOARD_SIZES')):
+                      'PAGE_WORDS': facts['PAGE_WORDS'], 'LAYOUT_CHOICE': facts['LAYOUT_CHOICE']}
+    if any('</' in facts[name] for name in ('PAGE_WORDS', 'LAYOUT_CHOICE')):
         sys.exit("make_site: the page's script would end inside the table's words")
     for name in args.files:
         if name.name in within:

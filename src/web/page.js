@@ -9,14 +9,9 @@ mergeInto(LibraryManager.library, {
       var text = UTF8ToString(id);
       return text.charAt(0) == '#' ? document.querySelector(text) : document.getElementById(text);
     },
-    // The screen's safe area (inside a notch, rounded corners, a home bar), from the style sheet's
-    // env(safe-area-inset-*), in CSS pixels: [top, right, bottom, left] as inset from the viewport.
-    insets: function() {
-      var style = getComputedStyle(document.documentElement);
-      return ['top', 'right', 'bottom', 'left'].map(function(side) {
-        return parseFloat(style.getPropertyValue('--safe-' + side)) || 0;
-      });
-    },
+    // The screen's safe area, [top, right, bottom, left] in CSS pixels, as the page's start-up script
+    // keeps it (index.html).
+    insets: function() { return vbSafeArea(); },
     // The board takes the layout for the viewport and its device pixels (C++ chooses).
     rescale: function() { _vb_rescale(devicePixelRatio || 1); },
     // The game kept in the browser's storage, '' where there is none or no storage to read.

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { open, read, settled } from './support/board.js';
-import { browserName } from './support/browser.js';
+import { browserName, resizeTab } from './support/browser.js';
 import { noErrors, phones, session, siteRoot } from './support/fixture.js';
 import * as golden from './support/golden.js';
 import { serve } from './support/server.js';
@@ -156,4 +156,40 @@ test('the loading line covers no control of the picture and stays legible, on ev
   const expected = [desktop, ...phones.map(([name, , layout]) => ({ name, layout }))]
     .map(({ name, layout }) => [name, { layout, covered: [], inside: true, legible: true }]);
   assert.deepEqual(seen, expected);
+});
+
+// The picture and the game's board take the same layout, in the same place, on every viewport: a press
+// on the picture is the game's on the control beneath it. Around the design's own size (where the
+// game leaves it for a phone's), and on phones' and larger screens.
+test('the picture of the board and the game\'s board take the same layout and place on every viewport', async (t) => {
+  const { width, height } = golden.board;
+  const sizes = [[width, height], [width - 1, height], [width, height - 1], [width + 1, height + 1], [width - 1, width - 1],
+    [800, 700], [1280, 1000], [360, 740], [740, 360], [320, 480], [480, 320], [390, 844], [300, 300]];
+  const { server, tab } = await firstVisit(t, { width, height }, 1);
+  const { page } = tab;
+  const board = (selector) => page.evaluate((which) => {
+    const r = document.querySelector(which).getBoundingClientRect();
+    return { layout: document.getElementById('stage').dataset.layout, box: [r.left, r.top, r.width, r.height].map((v) => +v.toFixed(2)) };
+  }, selector);
+  const answer = server.hold('/valimbo.wasm');
+  const going = page.goto(`${server.origin}/${query}`);
+  await pictureShown(page);
+  const pictured = [];
+  for (const [w, h] of sizes) {
+    await resizeTab(page, { width: w, height: h });
+    await settled(page);
+    const layout = await page.evaluate(() => document.getElementById('stage').dataset.layout);
+    pictured.push([w, h, await board(`#preview > [data-for="${layout}"]`)]);
+  }
+  answer.give();
+  await going;
+  await boardUp(page);
+  const live = [];
+  for (const [w, h] of sizes) {
+    await resizeTab(page, { width: w, height: h });
+    await settled(page);
+    live.push([w, h, await board('#Form1')]);
+  }
+  assert.deepEqual(live, pictured);
+  await noErrors(tab);
 });
