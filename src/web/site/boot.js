@@ -38,15 +38,23 @@ var Module = (function() {
     again.focus();
   };
   // The module runs once the page's own picture of the board is painted (its files are on their way
-  // since the page's head preloads them): from the next frame on, so that its start, which takes the
-  // main thread for several milliseconds, holds back neither that first frame nor what follows its
-  // paint (run right after the frame's own work, it did). A hidden page paints no frames: there it
-  // runs at once.
+  // since the page's head preloads them), so that its start, which takes the main thread for several
+  // milliseconds, does not hold back that first frame: a message posted from the frame's own
+  // animation callback is taken once the frame is painted. Taps on the picture are kept meanwhile. A
+  // hidden page paints no frames: there it runs at once.
   var module = document.createElement('script');
   module.src = 'valimbo.js';
   module.addEventListener('error', stop);
   var run = function() { document.head.appendChild(module); };
-  if (document.hidden) run(); else requestAnimationFrame(function() { requestAnimationFrame(run); });
+  if (document.hidden) {
+    run();
+  } else {
+    requestAnimationFrame(function() {
+      var painted = new MessageChannel();
+      painted.port1.onmessage = run;
+      painted.port2.postMessage(0);
+    });
+  }
   addEventListener('error', stop);
   addEventListener('unhandledrejection', stop);
 
