@@ -1,9 +1,11 @@
 // The browser version's benchmarks, printed as rows of bench/run's table (figures, never a verdict
-// that fails): what the first visit loads gzipped; in a desktop window and on a phone, navigation to
-// the board's first paint (the page's own picture of it counts) and to the game's board taking input,
-// each against a bare page of the same 71 elements without WebAssembly; a click or a key on a case to
-// the next painted frame, and Lighthouse's scores on a phone and on a desktop (their final screenshots kept in
-// build/bench), all in Debian's headless Chromium on 127.0.0.1.
+// that fails): what the first visit loads gzipped; in a desktop window and on a phone, on a first
+// visit and a returning one (its worker, HTTP cache and compiled code), at the processor's own speed
+// and slowed four times, navigation to the board's first paint (the page's own picture of it counts)
+// and a real tap made at that paint to its answer painted, against a bare page of the same 71
+// elements in the same fonts without WebAssembly, the two taking turns, min / median / max; a click
+// or a key on a case to the next painted frame, and Lighthouse's scores on a phone and on a desktop
+// (their final screenshots kept in build/bench), all in Debian's headless Chromium on 127.0.0.1.
 // Usage: node bench/web_bench.mjs SITE [RUNS]
 import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
