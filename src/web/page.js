@@ -255,18 +255,21 @@ mergeInto(LibraryManager.library, {
     });
   },
   // What the player did on the page's picture of the board before the game's was up (boot.js keeps
-  // it), done now on the game's board through the same doors: each press on the control it was made
-  // on, each key on the control that has the focus now, where it would have gone had the board been
-  // up (the board gives its first control the focus as it starts).
+  // it), done now on the game's board through the same doors: each press where the control it was
+  // made on lies (on whatever lies over it now, a window opened by a press before; on nothing where
+  // the control is hidden now), each key on the control that has the focus now, where it would have
+  // gone had the board been up (the board gives its first control the focus as it starts).
   vb_replay__deps: ['$VB'],
   vb_replay: function() {
     var early = Module.takeEarly ? Module.takeEarly() : [];
     early.forEach(function(input) {
       if (input.code) {
-        var control = document.querySelector('#stage [data-c="' + input.code + '"]');
-        if (!control) return;
+        var control = document.querySelector('#Form1 [data-c="' + input.code + '"]');
+        if (!control || !control.checkVisibility()) return;
+        var box = control.getBoundingClientRect();
+        var target = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
         VB.byKeys = false;
-        control.dispatchEvent(new MouseEvent('click', {bubbles: true, cancelable: true, detail: 1}));
+        if (target) target.dispatchEvent(new MouseEvent('click', {bubbles: true, cancelable: true, detail: 1}));
       } else {
         (document.activeElement || document.body).dispatchEvent(new KeyboardEvent(input.type,
             {key: input.key, repeat: input.repeat, shiftKey: input.shift, bubbles: true, cancelable: true}));
