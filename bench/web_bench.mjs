@@ -83,8 +83,8 @@ const paintProbe = () => {
       const live = document.getElementById('Image1');
       if (shown(live) || [...document.querySelectorAll('[data-of="Image1"]')].some(shown)) {
         const six = [...document.querySelectorAll('#Image6, [data-of="Image6"]')].find(shown);
-        const r = six.getBoundingClientRect();
-        afterPaint('boardPainted', () => window.vbPainted(r.left + r.width / 2, r.top + r.height / 2));
+        const r = six?.getBoundingClientRect();
+        afterPaint('boardPainted', () => window.vbPainted(r ? { x: r.left + r.width / 2, y: r.top + r.height / 2 } : null));
       }
     }
     const picked = document.getElementById('Image6');
@@ -112,20 +112,21 @@ const inputProbe = () => {
 
 // A visit to url in a fresh tab of the context, the processor slowed cpu times: the board's first
 // paint and, where tap is set, a tap (a click on the desktop) on case 6 made the moment that paint is
-// told, and the paint of its answer (undefined where the tap was lost: no answer within 10 s).
+// told, and the paint of its answer (undefined where the tap was lost: no answer within 5 s).
 async function visit(context, url, { viewport, cpu, tap }) {
   const page = await context.newPage();
   await page.setViewport(viewport);
   if (cpu > 1) await page.emulateCPUThrottling(cpu);
   let told;
   const painted = new Promise((done) => { told = done; });
-  await page.exposeFunction('vbPainted', (x, y) => told({ x, y }));
+  await page.exposeFunction('vbPainted', (at) => told(at));
   await page.evaluateOnNewDocument(paintProbe);
   const going = page.goto(url, { waitUntil: 'load' });
-  const at = await painted;
-  if (tap) await (viewport.isMobile ? page.touchscreen.tap(at.x, at.y) : page.mouse.click(at.x, at.y));
+  // A page that never paints the board (or case 6 on it) is told by its load and a while after it.
+  const at = await Promise.race([painted, going.then(() => new Promise((done) => setTimeout(done, 10000)))]);
+  if (tap && at) await (viewport.isMobile ? page.touchscreen.tap(at.x, at.y) : page.mouse.click(at.x, at.y));
   await going;
-  if (tap) await page.waitForFunction(() => window.tapAnswered !== undefined, { timeout: 10000 }).catch(() => {});
+  if (tap && at) await page.waitForFunction(() => window.tapAnswered !== undefined, { timeout: 5000 }).catch(() => {});
   const times = await page.evaluate(() => ({ painted: window.boardPainted, answered: window.tapAnswered }));
   // A returning player starts a fresh deal, not the one this visit kept.
   await page.evaluate(() => localStorage.clear());
