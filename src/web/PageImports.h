@@ -41,7 +41,10 @@ void vb_box_words(const char* yes, const char* no, const char* ok);
 void vb_box(int kind, const char* text, const char* caption);
 // Calls vb_start once the face font, which the style sheet carries within it, is ready to draw with.
 void vb_start_when_face_ready();
-void vb_listen();
+// The page's events come in from now on; a key's name is written into name (size bytes) before vb_key.
+void vb_listen(char* name, int size);
+// Whatever the player did on the page's picture of the board before the game's was up, done on it now.
+void vb_replay();
 #ifdef VALIMBO_PAGE_TESTS
 void vb_test_hooks();  // page_test.js, in the page built for the tests alone
 #endif

@@ -3,6 +3,7 @@
 // come in.
 #include <emscripten.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +87,10 @@ struct StartWith {
 };
 std::optional<StartWith> start;
 
+// A key's name (KeyboardEvent.key) is written into this buffer before vb_key; longer names are cut,
+// and are no key the windows take.
+std::array<char, 32> keyName{};
+
 // The deal the address asks for, taken up where it is kept; at the bare address the game in progress,
 // or one of the browser's own random seed. Where the address asks for a wrong seed, a complaint and no
 // game.
@@ -122,7 +127,7 @@ EMSCRIPTEN_KEEPALIVE void vb_start() {
     if (!start || run) return;
     static Run page(start->language, start->seed);
     run = &page;
-    vb_listen();
+    vb_listen(keyName.data(), static_cast<int>(keyName.size()));
 #ifdef VALIMBO_PAGE_TESTS
     vb_test_hooks();
 #endif
@@ -135,6 +140,7 @@ EMSCRIPTEN_KEEPALIVE void vb_start() {
     valimbo::web::RemoveElement("preview");
     vb_watch_kept();
     Stepped();
+    vb_replay();
 }
 
 // Another tab may have kept a newer state of this deal: it is taken up at once.
@@ -146,13 +152,6 @@ EMSCRIPTEN_KEEPALIVE void vb_click(int control) {
     if (!Acts()) return;
     run->form.Click(control);
     Stepped();
-}
-
-// A key's name (KeyboardEvent.key) is written into this buffer before vb_key; longer names are cut,
-// and are no key the windows take.
-EMSCRIPTEN_KEEPALIVE char* vb_key_buffer() {
-    static char name[32];
-    return name;
 }
 
 // 1 where the page is to do nothing else with the key.

@@ -5,16 +5,20 @@
 // (page.json: NAME's value for "@NAME@" in them): the colours, the boards' sizes, the face font's
 // metrics, the words that the page shows before the game has loaded or when it stops, and (under
 // LANGUAGES) what the page and its manifest say in each language.
+#include <emscripten.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Css.h"
+#include "Dom.h"
 #include "art/CaseArt.h"
 #include "core/Prizes.h"
 #include "table/Geometry.h"
@@ -98,10 +102,14 @@ std::string Css(const valimbo::table::Colour& colour) {
     return hex;
 }
 
-// A JSON string; the table's texts hold no control characters.
+// A JSON string; the table's texts hold no control characters, the page's scripts new lines.
 std::string Json(const std::string& text) {
     std::string quoted = "\"";
     for (const char c : text) {
+        if (c == '\n') {
+            quoted += "\\n";
+            continue;
+        }
         if (c == '"' || c == '\\') quoted += '\\';
         quoted += c;
     }
@@ -199,16 +207,20 @@ constexpr std::pair<valimbo::table::Layout, const char*> Layouts[] = {
     {valimbo::table::Layout::Sideways, "sideways"},
 };
 
-std::string Element(const std::string& of, const std::string& kind, const std::string& style,
+// code: the control's code on the game's board (its data-c), by which the page's start-up script
+// keeps a press on the picture for the game; 0 for none.
+std::string Element(const std::string& of, int code, const std::string& kind, const std::string& style,
                     const std::string& content = "") {
-    return "<div data-of=\"" + of + "\"" + (kind.empty() ? "" : " class=\"" + kind + "\"") + " style=\"" +
-           style + "\">" + content + "</div>\n";
+    return "<div data-of=\"" + of + "\"" + (code ? " data-c=\"" + std::to_string(code) + "\"" : "") +
+           (kind.empty() ? "" : " class=\"" + kind + "\"") + " style=\"" + style + "\">" + content +
+           "</div>\n";
 }
 
 // The page's own picture of a fresh deal's board in every layout (the stage's data-layout shows one),
 // shown from the page's first paint until the game's board takes its place in the same boxes: the 22
 // closed cases, their faces still blank (a deal's faces are the game's draw), the prize board with
-// every prize, the prompt and the three buttons. Each control names the one it stands for (data-of).
+// every prize, the prompt and the three buttons. Each control names the one it stands for (data-of),
+// and carries its code on the game's board (data-c).
 std::string Preview() {
     using namespace valimbo::table;
     using valimbo::web::BoxCss;
@@ -220,33 +232,90 @@ std::string Preview() {
                 "px;background:" + valimbo::web::ColourCss(Cream) +
                 ";font:" + valimbo::web::FontCss(WindowFont) + "\">\n";
         for (int slot = 1; slot <= valimbo::CaseCount; ++slot)
-            html += Element(CaseNamePrefix + std::to_string(slot), LiesFlat(slot) ? "lying" : "standing",
-                            BoxCss(CaseBox(layout, slot)));
+            html += Element(CaseNamePrefix + std::to_string(slot), slot,
+                            LiesFlat(slot) ? "lying" : "standing", BoxCss(CaseBox(layout, slot)));
         for (int k = 1; k <= valimbo::CaseCount; ++k)
-            html += Element(BoardEntryNamePrefix + std::to_string(k), "",
+            html += Element(BoardEntryNamePrefix + std::to_string(k), valimbo::web::Control::Entry + k, "",
                             BoxCss(BoardEntryBox(layout, k)) + valimbo::web::LabelCss(BoardEntryLook),
                             EveryLanguage([k](const Texts& texts) { return valimbo::PrizeWords(k, texts); }));
-        html += Element(PromptName, "",
+        html += Element(PromptName, 0, "",
                         valimbo::web::PromptBoxCss(PromptBoxIn(layout)) + valimbo::web::LabelCss(PromptLook),
                         EveryLanguage(Text::PickPrompt));
         for (std::size_t n = 0; n < Buttons.size(); ++n)
-            html += Element(Buttons[n].name, "button", BoxCss(ButtonBox(layout, static_cast<int>(n))),
-                            EveryLanguage(Buttons[n].caption));
+            html += Element(Buttons[n].name, valimbo::web::Control::Button + static_cast<int>(n) + 1, "button",
+                            BoxCss(ButtonBox(layout, static_cast<int>(n))), EveryLanguage(Buttons[n].caption));
         html += "</div>\n";
     }
     return html + "</div>";
 }
 
-// The boards' sizes by layout, for the page's choice of one before the game runs:
-// {"design": [width, height], ...}.
-std::string BoardSizes() {
-    std::string sizes = "{";
+// The page's start-up script chooses the layout for its picture of the board before the game runs,
+// as table::ChooseLayout does, with the table's boards: a JavaScript function of the viewport's size
+// in CSS pixels (inside the safe area) giving {layout, board: [width, height], scale}. The build
+// checks it against table::ChooseLayout over a grid of viewports and at every board's edges (under
+// node, which runs this tool), so that the picture and the game's board never take different layouts.
+std::string LayoutChoiceScript() {
+    std::string boards = "{";
     for (const auto& [layout, name] : Layouts) {
         const valimbo::table::Size board = valimbo::table::BoardSize(layout);
-        sizes += std::string(sizes.size() > 1 ? ", " : "") + Json(name) + ": [" +
-                 std::to_string(board.width) + ", " + std::to_string(board.height) + "]";
+        boards += std::string(boards.size() > 1 ? ", " : "") + Json(name) + ": [" +
+                  std::to_string(board.width) + ", " + std::to_string(board.height) + "]";
     }
-    return sizes + "}";
+    return "function(width, height) {\n"
+           "  var boards = " +
+           boards +
+           "};\n"
+           "  var fit = function(layout) {\n"
+           "    return {layout: layout, board: boards[layout],\n"
+           "            scale: Math.min(width / boards[layout][0], height / boards[layout][1])};\n"
+           "  };\n"
+           "  if (!(width > 0 && height > 0 && isFinite(width) && isFinite(height)))\n"
+           "    return {layout: 'design', board: boards.design, scale: 1};\n"
+           "  var design = fit('design');\n"
+           "  return design.scale >= 1 ? design : fit(height >= width ? 'upright' : 'sideways');\n"
+           "}";
+}
+
+// Whether the script, run as chooseLayout, gives a viewport this board at this scale.
+EM_JS(bool, ScriptChoiceIs, (double width, double height, int boardWidth, int boardHeight, double scale), {
+    var choice = globalThis.chooseLayout(width, height);
+    return choice.board[0] == boardWidth && choice.board[1] == boardHeight && choice.scale == scale;
+});
+
+// "" where the script chooses as the table does for every viewport tried, else the first where not.
+// (A layout is told by its board, since no two boards have the same size.)
+std::string LayoutChoiceDisagreement() {
+    emscripten_run_script(("globalThis.chooseLayout = " + LayoutChoiceScript() + ";").c_str());
+    std::vector<double> sides = {
+        0, -1, 0.5, 1e9, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (int side = 1; side <= 1600; side += 7) sides.push_back(side);
+    for (const auto& [layout, name] : Layouts) {
+        const valimbo::table::Size board = valimbo::table::BoardSize(layout);
+        for (const int edge : {board.width, board.height})
+            for (const double near : {-0.5, -0.01, 0.0, 0.01, 0.5}) sides.push_back(edge + near);
+    }
+    for (const double width : sides) {
+        for (const double height : sides) {
+            const valimbo::table::LayoutChoice choice = valimbo::table::ChooseLayout(width, height);
+            const valimbo::table::Size board = valimbo::table::BoardSize(choice.layout);
+            const bool agrees = ScriptChoiceIs(width, height, board.width, board.height, choice.scale);
+            if (!agrees)
+                return "the viewport " + std::to_string(width) + " x " + std::to_string(height) +
+                       ", where the table takes " + std::to_string(board.width) + " x " +
+                       std::to_string(board.height) + " at " + std::to_string(choice.scale);
+        }
+    }
+    return "";
+}
+
+// Where the loading line lies on each layout's board, until the game runs: in the prompt's place, which
+// covers no control, so that every case and button of the picture beside it can be pressed.
+std::string LoadingPlaces() {
+    std::string css;
+    for (const auto& [layout, name] : Layouts)
+        css += std::string("#stage[data-layout=\"") + name + "\"] #loading { " +
+               valimbo::web::BoxCss(valimbo::table::PromptBoxIn(layout)) + " } ";
+    return css;
 }
 
 // The case art's logical size by kind, and the face font's metrics, which make_site checks against
@@ -274,9 +343,9 @@ std::string PageFacts() {
            ", \"CAPTION\": " + Json(Texts(Language::Russian)[Text::Caption]) +
            ", \"BEVEL_SHADOW\": " + Json(Css(valimbo::table::BevelShadow)) +
            ", \"BOARD_GREY_MORE_CONTRAST\": " + Json(Css(valimbo::table::BoardGreyMoreContrast)) +
-           ", \"PAGE_WORDS\": " + Json(PageWords()) + ", \"BOARD_SIZES\": " + Json(BoardSizes()) +
-           ", \"CASE_SIZES\": " + CaseSizes() + ", \"FACE_METRICS\": " + FaceMetrics() +
-           ", \"LANGUAGES\": " + LanguageFacts() +
+           ", \"PAGE_WORDS\": " + Json(PageWords()) + ", \"LAYOUT_CHOICE\": " + Json(LayoutChoiceScript()) +
+           ", \"LOADING_PLACES\": " + Json(LoadingPlaces()) + ", \"CASE_SIZES\": " + CaseSizes() +
+           ", \"FACE_METRICS\": " + FaceMetrics() + ", \"LANGUAGES\": " + LanguageFacts() +
            ", \"PREVIEW_OTHER_LANGUAGES\": " + Json(PreviewOtherLanguages()) + "}\n";
 }
 
@@ -286,6 +355,11 @@ int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: web_assets OUTPUT_DIR\n");
         return 2;
+    }
+    if (const std::string disagreement = LayoutChoiceDisagreement(); !disagreement.empty()) {
+        std::fprintf(stderr, "web_assets: the page's choice of layout is not the table's: %s\n",
+                     disagreement.c_str());
+        return 1;
     }
     const std::string out = argv[1];
     std::string sans = "0123456789 ";

@@ -181,9 +181,9 @@ def main():
     # the page does. The policy is the page's last fact, made from the page itself.
     within = {'valimbo.css': ('STYLE', '</style'), 'boot.js': ('BOOT', '</script')}
     preview, preview_style = without_style_attributes((args.assets / 'preview.html').read_text(encoding='utf-8'))
-    markup = fonts | {'PREVIEW': preview, 'PAGE_WORDS': facts['PAGE_WORDS'], 'BOARD_SIZES': facts['BOARD_SIZES'],
+    markup = fonts | {'PREVIEW': preview, 'PAGE_WORDS': facts['PAGE_WORDS'], 'LAYOUT_CHOICE': facts['LAYOUT_CHOICE'],
                       'CSP': '@CSP@'}
-    if any('</' in facts[name] for name in ('PAGE_WORDS', 'BOARD_SIZES')):
+    if any('</' in facts[name] for name in ('PAGE_WORDS', 'LAYOUT_CHOICE')):
         sys.exit("make_site: the page's script would end inside the table's words")
     for name in args.files:
         if name.name in within:

@@ -10,14 +10,9 @@ mergeInto(LibraryManager.library, {
       var text = UTF8ToString(id);
       return text.charAt(0) == '#' ? document.querySelector(text) : document.getElementById(text);
     },
-    // The screen's safe area (inside a notch, rounded corners, a home bar), from the style sheet's
-    // env(safe-area-inset-*), in CSS pixels: [top, right, bottom, left] as inset from the viewport.
-    insets: function() {
-      var style = getComputedStyle(document.documentElement);
-      return ['top', 'right', 'bottom', 'left'].map(function(side) {
-        return parseFloat(style.getPropertyValue('--safe-' + side)) || 0;
-      });
-    },
+    // The screen's safe area, [top, right, bottom, left] in CSS pixels, as the page's start-up script
+    // keeps it (index.html).
+    insets: function() { return vbSafeArea(); },
     // The board takes the layout for the viewport and its device pixels (C++ chooses).
     rescale: function() { _vb_rescale(devicePixelRatio || 1); },
     // The text kept in the browser's storage under a key, '' where there is none or no storage to read.
@@ -332,9 +327,10 @@ mergeInto(LibraryManager.library, {
     document.fonts.load('bold 11px VbFace', '0').then(function() { _vb_start(); }, function() { _vb_start(); });
   },
 
-  // The page's events, handed to C++ by the control they reach (its data-c code).
+  // The page's events, handed to C++ by the control they reach (its data-c code); a key's name goes
+  // through the buffer of size bytes.
   vb_listen__deps: ['$VB'],
-  vb_listen: function() {
+  vb_listen: function(name, size) {
     var stage = document.getElementById('stage');
     stage.addEventListener('click', function(event) {
       var code = VB.codeOf(event.target);
@@ -348,11 +344,10 @@ mergeInto(LibraryManager.library, {
       if (event.target.closest('[data-case]')) event.preventDefault();
     });
     // Every key goes to C++ by its name, with the control it is on (0: none); C++ says which it takes.
-    var name = _vb_key_buffer();
     var key = function(down) {
       return function(event) {
         if (event.ctrlKey || event.altKey || event.metaKey) return;
-        stringToUTF8(event.key, name, 32);
+        stringToUTF8(event.key, name, size);
         if (_vb_key(VB.codeOf(event.target), name, down, event.repeat ? 1 : 0, event.shiftKey ? 1 : 0))
           event.preventDefault();
       };
@@ -388,6 +383,28 @@ mergeInto(LibraryManager.library, {
     // A long press (or a right click) on the board opens no menu; on the About window's links it does.
     stage.addEventListener('contextmenu', function(event) {
       if (event.target.closest('#Form1')) event.preventDefault();
+    });
+  },
+  // What the player did on the page's picture of the board before the game's was up (boot.js keeps
+  // it), done now on the game's board through the same doors: each press where the control it was
+  // made on lies (on whatever lies over it now, a window opened by a press before; on nothing where
+  // the control is hidden now), each key on the control that has the focus now, where it would have
+  // gone had the board been up (the board gives its first control the focus as it starts).
+  vb_replay__deps: ['$VB'],
+  vb_replay: function() {
+    var early = Module.takeEarly ? Module.takeEarly() : [];
+    early.forEach(function(input) {
+      if (input.code) {
+        var control = document.querySelector('#Form1 [data-c="' + input.code + '"]');
+        if (!control || !control.checkVisibility()) return;
+        var box = control.getBoundingClientRect();
+        var target = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+        VB.byKeys = false;
+        if (target) target.dispatchEvent(new MouseEvent('click', {bubbles: true, cancelable: true, detail: 1}));
+      } else {
+        (document.activeElement || document.body).dispatchEvent(new KeyboardEvent(input.type,
+            {key: input.key, repeat: input.repeat, shiftKey: input.shift, bubbles: true, cancelable: true}));
+      }
     });
   },
   vb_viewport__deps: ['$VB'],

@@ -47,22 +47,70 @@ var Module = (function() {
     again.focus();
   };
   // The module runs once the page's own picture of the board is painted (its files are on their way
-  // since the page's head preloads them): from the next frame on, so that its start, which takes the
-  // main thread for several milliseconds, holds back neither that first frame nor what follows its
-  // paint (run right after the frame's own work, it did). A hidden page paints no frames: there it
-  // runs at once.
+  // since the page's head preloads them), so that its start, which takes the main thread for several
+  // milliseconds, does not hold back that first frame: a message posted from the frame's own
+  // animation callback is taken once the frame is painted. Taps on the picture are kept meanwhile. A
+  // hidden page paints no frames: there it runs at once.
   var module = document.createElement('script');
   module.src = 'valimbo.js';
   module.addEventListener('error', stop);
   var run = function() { document.head.appendChild(module); };
-  if (document.hidden) run(); else requestAnimationFrame(function() { requestAnimationFrame(run); });
+  if (document.hidden) {
+    run();
+  } else {
+    requestAnimationFrame(function() {
+      var painted = new MessageChannel();
+      painted.port1.onmessage = run;
+      painted.port2.postMessage(0);
+    });
+  }
   addEventListener('error', stop);
   addEventListener('unhandledrejection', stop);
+
+  // What the player does on the picture of the board before the game's own is up is kept, in order,
+  // for the game to take as if done on its board (page.js, vb_replay): a press as the control it
+  // landed on (the picture's elements carry the codes of the game's, data-c; they take no pointer
+  // events themselves, so the press is placed by their boxes), a key as its event gives it. Tab stays
+  // in the page, for the game's own order of the controls; every other key does what it does.
+  var early = [];
+  var pictured = function() { return preview && preview.isConnected && !preview.hidden && !stopped; };
+  var pressed = function(x, y) {
+    var shown = preview.querySelectorAll('[data-for="' + stage.dataset.layout + '"] [data-c]');
+    for (var i = shown.length - 1; i >= 0; --i) {
+      var box = shown[i].getBoundingClientRect();
+      if (x >= box.left && x < box.right && y >= box.top && y < box.bottom) return +shown[i].dataset.c;
+    }
+    return 0;
+  };
+  var keep = {
+    click: function(event) {
+      // The second press of a double click or double tap is no click of its own, as on the board.
+      if (event.detail % 2 == 0 && event.detail > 0) return;
+      var code = pressed(event.clientX, event.clientY);
+      if (code) early.push({code: code});
+    },
+    key: function(event) {
+      if (event.ctrlKey || event.altKey || event.metaKey) return;
+      early.push({type: event.type, key: event.key, repeat: event.repeat, shift: event.shiftKey});
+      if (event.key == 'Tab') event.preventDefault();
+    },
+  };
+  var listener = function(event) {
+    if (early && pictured()) (event.type == 'click' ? keep.click : keep.key)(event);
+  };
+  ['click', 'keydown', 'keyup'].forEach(function(type) { addEventListener(type, listener); });
   return {
     onRuntimeInitialized: function() {
       running = true;
       loading.hidden = true;
     },
     onAbort: stop,
+    // What was kept for the game, handed over once: from then on its own board takes every input.
+    takeEarly: function() {
+      var kept = early || [];
+      early = null;
+      ['click', 'keydown', 'keyup'].forEach(function(type) { removeEventListener(type, listener); });
+      return kept;
+    },
   };
 })();
