@@ -242,8 +242,9 @@ std::string Preview() {
                         valimbo::web::PromptBoxCss(PromptBoxIn(layout)) + valimbo::web::LabelCss(PromptLook),
                         EveryLanguage(Text::PickPrompt));
         for (std::size_t n = 0; n < Buttons.size(); ++n)
-            html += Element(Buttons[n].name, valimbo::web::Control::Button + static_cast<int>(n) + 1, "button",
-                            BoxCss(ButtonBox(layout, static_cast<int>(n))), EveryLanguage(Buttons[n].caption));
+            html +=
+                Element(Buttons[n].name, valimbo::web::Control::Button + static_cast<int>(n) + 1, "button",
+                        BoxCss(ButtonBox(layout, static_cast<int>(n))), EveryLanguage(Buttons[n].caption));
         html += "</div>\n";
     }
     return html + "</div>";
