@@ -109,6 +109,18 @@ def announced():
     return focus, alert
 
 
+def within(obj, ancestor):
+    """Whether the object is the ancestor or lies inside it."""
+    try:
+        while obj is not None:
+            if obj == ancestor:
+                return True
+            obj = obj.get_parent()
+    except GLib.Error:
+        pass
+    return False
+
+
 def in_prize_board(label):
     """The prize board's entries lie in the window's left part below the top row of cases, whose
     first prizes lie left of its right edge too."""
@@ -133,7 +145,10 @@ def key(name, expect, what):
 
     def answered():
         focus, alert = announced()
-        if alert is not None and atspi.showing(alert):
+        # A box takes the keys once its button has the focus, which under load comes a while after it
+        # shows: a key sent before goes to the main window.
+        if alert is not None and atspi.showing(alert) and focus is not None and within(focus, alert) \
+                and atspi.has(focus, Atspi.StateType.FOCUSED):
             return ("alert", alert)
         if focus is not None and atspi.has(focus, Atspi.StateType.FOCUSED) and expect(focus):
             return ("focus", focus)
