@@ -1,10 +1,16 @@
 #!/usr/bin/python3
-"""Plays keys with xdotool and times each to the next line Orca speaks, read from its debug log as the
-lines arrive; counts the accessibility events the game sends meanwhile. Prints bench/run's rows.
+"""Plays keys with xdotool and times each to the speech a player waits for after it, read from Orca's
+debug log as the lines arrive; counts the accessibility events the game sends meanwhile, by kind.
+Several fresh deals by F2 (a few openings in), then whole games up to the winnings and the fresh deal
+that follows their OK. Prints bench/run's rows: the median of each kind of key, with its min and max.
 
-Usage: orca_bench.py ORCA-LOG GAME-PID
+Usage: orca_bench.py ORCA-LOG GAME-PID (in the Russian locale, VALIMBO_GOLDEN_JSON set)
 """
+import collections
+import json
+import os
 import re
+import statistics
 import subprocess
 import sys
 import time
@@ -14,17 +20,23 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+with open(os.environ["VALIMBO_GOLDEN_JSON"], encoding="utf-8") as golden:
+    WORDS = json.load(golden)["RUSSIAN"]
+F2_DEALS = 5  # fresh deals by F2, each after three openings and a bank's offer
+WHOLE_GAMES = 2  # each ends in the winnings, whose OK deals afresh
+GOALS = {"an opening": None, "a box's answer": 250, "a fresh deal (F2)": 300,
+         "a fresh deal (OK after the winnings)": 300}
+
 log_path, game_pid = sys.argv[1], int(sys.argv[2])
 log = open(log_path, encoding="utf-8", errors="replace")
 log.seek(0, 2)
-events = 0
+events = collections.Counter()
 
 
 def counted(event):
-    global events
     try:
         if event.source.get_process_id() == game_pid:
-            events += 1
+            events[event.type] += 1
     except GLib.Error:
         pass
 
@@ -53,7 +65,7 @@ def speech():
     while line.endswith("\n"):
         found = SPOKEN.search(line)
         if found and not KEY_ECHO.fullmatch(found.group(1)):
-            return found.group(1)
+            return found.group(1).strip().removesuffix(".")
         line = log.readline()
     if line:
         log.seek(log.tell() - len(line.encode()))
@@ -67,56 +79,101 @@ def quiet(seconds=1.0):
         pass
 
 
-def timed(key):
-    """Milliseconds from the key to Orca's first speech after it, what it said, events sent in 1 s."""
-    global events
+def said(key, *fills):
+    pattern = re.escape(WORDS[key])
+    for i, fill in enumerate(fills, 1):
+        pattern = pattern.replace("%%%d" % i, fill)
+    return pattern
+
+
+CASE = re.compile(r"(\d+) нажимаемая кнопка")
+OPENING = said("spoken_opening", r"\d+", ".+")
+PROMPT = said("pick_prompt")
+BOX = "тревога .+"
+
+
+def timed(key, sign):
+    """Presses the key; gives the milliseconds to the first speech after it that holds the sign (None if
+    none in 10 s), everything said up to 1 s after the key or until then, and the events sent meanwhile."""
     quiet()
-    events = 0
+    events.clear()
+    heard = []
     start = time.monotonic()
     subprocess.run(["xdotool", "key", key], check=True)
-    said = None
-    while said is None and time.monotonic() - start < 10:
-        pump(0.005)
-        said = speech()
-    elapsed = (time.monotonic() - start) * 1000
+    elapsed = None
+    while elapsed is None and time.monotonic() - start < 10:
+        pump(0.003)
+        while (line := speech()) is not None:
+            heard.append(line)
+            if elapsed is None and re.search(sign, line):
+                elapsed = (time.monotonic() - start) * 1000
     pump(max(0.0, 1.0 - (time.monotonic() - start)))
-    # What was said after each key, for the benchmarks' log.
-    print(f"  {key}: {elapsed:.0f} ms, {events} events: {said}", file=sys.stderr, flush=True)
-    return (elapsed if said else None), said, events
+    while (line := speech()) is not None:
+        heard.append(line)
+    sent = sum(events.values())
+    print(f"  {key}: {elapsed or 0:.0f} ms, {sent} events {dict(events)}: {' | '.join(heard)}",
+          file=sys.stderr, flush=True)
+    return elapsed, heard, sent
 
 
-def box_up():
-    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game_pid)],
-                         capture_output=True, text=True).stdout.split()
-    return len(out) > 1
+samples = collections.defaultdict(list)  # what was timed: [(ms or None, events)]
 
 
-def row(measure, result, goal_ms=None):
-    ms, said, sent = result
-    figure = f"{ms:.0f} ms" if ms is not None else "no speech"
-    goal, verdict = "-", "-"
-    if goal_ms is not None:
-        goal = f"<= {goal_ms} ms"
-        verdict = "MISSED" if ms is None or ms > goal_ms else "met"
-    print(f"| {measure}: key to Orca's next speech | {figure} | - | - | {goal} | {verdict} |")
-    print(f"| {measure}: accessibility events in 1 s | {sent} | - | - | - | - |")
+def sample(what, key, sign):
+    elapsed, heard, sent = timed(key, sign)
+    samples[what].append((elapsed, sent))
+    return heard
+
+
+def focused_case(heard):
+    numbers = [m.group(1) for line in heard if (m := CASE.fullmatch(line))]
+    return numbers[-1] if numbers else None
+
+
+def open_cases(mine, count):
+    """Opens count cases from the focused one, answering the bank No and keeping the player's case;
+    gives True once the winnings box is up."""
+    for opened in range(count):
+        heard = sample("an opening", "Return", OPENING + "|" + BOX)
+        if any(re.fullmatch(BOX, line) for line in heard):
+            if said("winnings_caption") in " ".join(heard):
+                return True
+            heard = sample("a box's answer", "Escape", OPENING)
+        # Handed on to the player's own case while others are closed (the exchange comes at the 21st).
+        if focused_case(heard) == mine and opened < 20:
+            timed("Home", CASE.pattern)
+    return False
+
+
+def pick():
+    heard = timed("Return", said("spoken_pick", r"\d+"))[1]
+    found = re.search(said("spoken_pick", r"(\d+)"), " ".join(heard))
+    return found.group(1) if found else None
 
 
 quiet(2)
-timed("shift+Tab")
-timed("shift+Tab")  # the board, through the prize list
-timed("Return")           # the pick
-opening = None
-answer = None
-for _ in range(12):
-    timed("Right")
-    result = timed("Return")
-    if opening is None:
-        opening = result
-    if box_up():
-        answer = timed("Escape")  # No to the bank's offer
-        break
-row("an opening", opening)
-if answer:
-    row("a box's answer", answer)
-row("a fresh deal (F2)", timed("F2"), goal_ms=300)
+timed("shift+Tab", "Список")
+timed("shift+Tab", CASE.pattern)  # the board, through the prize list
+for _ in range(F2_DEALS):
+    open_cases(pick(), 4)
+    sample("a fresh deal (F2)", "F2", PROMPT)
+for _ in range(WHOLE_GAMES):
+    if open_cases(pick(), 22):
+        sample("a fresh deal (OK after the winnings)", "Return", PROMPT)
+
+for what, goal_ms in GOALS.items():
+    times = [ms for ms, _ in samples[what]]
+    heard = [ms for ms in times if ms is not None]
+    if not heard:
+        print(f"| {what}: key to its speech | no speech | - | - | - | - |")
+        continue
+    figure = f"{statistics.median(heard):.0f} ms (min {min(heard):.0f}, max {max(heard):.0f}, {len(heard)} runs)"
+    if len(heard) < len(times):
+        figure += f", {len(times) - len(heard)} unheard"
+    goal, verdict = "-", "-"
+    if goal_ms is not None:
+        goal = f"<= {goal_ms} ms"
+        verdict = "MISSED" if len(heard) < len(times) or statistics.median(heard) > goal_ms else "met"
+    sent = [n for _, n in samples[what]]
+    print(f"| {what}: key to its speech, median | {figure} | - | - | {goal} | {verdict} |")
+    print(f"| {what}: accessibility events in 1 s, median | {statistics.median(sent):.0f} | - | - | - | - |")

@@ -65,6 +65,24 @@ answer_box() {
 
 # The frame's close button, at the right end of the title bar.
 click_close_button() { xdotool mousemove $((outer_left + outer_width - 11)) $((outer_top + 9)) click 1; }
+# Who has the keys and which of the game's windows show, for a failure to say where a key went.
+window_state() {
+    printf 'active %s, focus %s, the game %s, its windows: ' "$(xdotool getactivewindow 2>/dev/null)" \
+        "$(xdotool getwindowfocus 2>/dev/null)" "$(kill -0 "$player" 2>/dev/null && echo running || echo gone)"
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$player" 2>/dev/null); do printf '%s "%s" ' "$id" "$(xdotool getwindowname "$id")"; done
+    printf '(main %s, box %s)' "$main" "$box"
+}
+# The close button clicked while a question or the About window is up, and all that follows it done:
+# openbox answers the click with messages to the game (the close request, a ping, the focus), and the
+# game answers those with requests of its own (the keys handed back to the modal window). So openbox
+# has handled the click, the game what openbox sent it, and openbox what the game asked in turn.
+click_close_button_settled() {
+    click_close_button
+    wm_caught_up
+    caught_up || fail "the game ended after the close button with $1 up"
+    wm_caught_up
+}
 # The window that takes the keys now: a key such as Alt+F4 goes to it.
 active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 main_shown() { xdotool search --onlyvisible --name "$(title_pattern "$caption")" | grep -qx "$main"; }
@@ -102,13 +120,11 @@ for n in 2 3 4 5; do click_case "$n"; done
 check_box "$bank"
 take_shot
 keep_shot openbox-question
-click_close_button
-wm_caught_up
-# The click on the main window's frame may make it active for a moment: the game hands the keys back
-# to the question, and only then does Alt+F4 go to it.
-wait_for "the bank question taking the keys again" active "$box"
+click_close_button_settled "a bank question"
+wait_for "the bank question taking the keys" active "$box"
+before_key=$(window_state)
 xdotool key alt+F4
-until_seen "the bank question answered by Alt+F4" window_gone "$bank"
+until_seen "the bank question answered by Alt+F4 (before the key: $before_key)" window_gone "$bank"
 still_playing "closing during a bank question"
 until_seen "case 5 opened after the question" picked_and_opened 1 2 3 4 5
 
@@ -153,8 +169,7 @@ take_shot
 keep_shot openbox-about
 
 # The main window's close button does nothing while the About window is up; its "[X]" closes it.
-click_close_button
-wm_caught_up
+click_close_button_settled "the About window"
 click_in_about "$about" Label2
 until_seen "the About window closed by \"${golden_ru[about_close]}\"" window_gone "$about_title"
 still_playing "the close button with the About window up"

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Plays the running game with keys alone, sent through the X server, and reads after each key what a
 screen reader is told over the accessibility bus: the object that takes the focus (its role, name and
-description), and each message box with its text. Prints the transcript; fails on the first step
-that the game does not answer as the rules say.
+description), and each message box with its text, and that a fresh deal announces its prompt before
+it tells the cases' new numbers. Prints the transcript; fails on the first step that the game does not
+answer as the rules say.
 
 Usage: screen_reader.py NAME, the main window's accessible name. Game 1 declines every offer, takes
 the exchange and ends with the click on the player's own case; game 2 takes the bank's first offer.
@@ -36,7 +37,8 @@ def record(event):
 
 
 listener = Atspi.EventListener.new(record)
-for kind in ("object:state-changed:focused", "object:state-changed:showing"):
+RENAMED = "object:property-change:accessible-name"
+for kind in ("object:state-changed:focused", "object:state-changed:showing", RENAMED):
     listener.register(kind)
 
 
@@ -47,6 +49,14 @@ def fail(message):
 
 def role(obj):
     return obj.get_role_name()
+
+
+def has_role(obj, wanted):
+    """Whether the object has that role; one that has gone has none."""
+    try:
+        return obj.get_role() == wanted
+    except GLib.Error:
+        return False
 
 
 def is_alert(obj):
@@ -99,6 +109,18 @@ def announced():
     return focus, alert
 
 
+def within(obj, ancestor):
+    """Whether the object is the ancestor or lies inside it."""
+    try:
+        while obj is not None:
+            if obj == ancestor:
+                return True
+            obj = obj.get_parent()
+    except GLib.Error:
+        pass
+    return False
+
+
 def in_prize_board(label):
     """The prize board's entries lie in the window's left part below the top row of cases, whose
     first prizes lie left of its right edge too."""
@@ -123,7 +145,10 @@ def key(name, expect, what):
 
     def answered():
         focus, alert = announced()
-        if alert is not None and atspi.showing(alert):
+        # A box takes the keys once its button has the focus, which under load comes a while after it
+        # shows: a key sent before goes to the main window.
+        if alert is not None and atspi.showing(alert) and focus is not None and within(focus, alert) \
+                and atspi.has(focus, Atspi.StateType.FOCUSED):
             return ("alert", alert)
         if focus is not None and atspi.has(focus, Atspi.StateType.FOCUSED) and expect(focus):
             return ("focus", focus)
@@ -185,8 +210,34 @@ def play(declining):
         if kind != "focus":
             fail("a second box %r came at once" % obj.get_name())
     # The winnings' OK, and a new deal with the focus still on the board.
-    key("Return", lambda f: on_board(f) and atspi.showing(prompt), "a new deal with the focus on a case")
+    numbers = {case: case.get_name() for case in board}
+    _, focus = key("Return", lambda f: on_board(f) and atspi.showing(prompt), "a new deal with the focus on a case")
+    told_after_the_prompt(numbers, focus)
     return calls, winnings
+
+
+def told_after_the_prompt(numbers, focus):
+    """A fresh deal's prompt is announced before the cases' new numbers are told, but for the focused
+    case's, which the screen reader says after it: it works through every change it is told of before
+    it reads the next announcement. Every case whose number changed is told so."""
+    for case in board:
+        case.clear_cache()  # its name as the game gives it now
+    renamed = {case for case in board if case.get_name() != numbers[case]}
+
+    def announcement():
+        return next((i for i, (kind, detail, source) in enumerate(events) if kind == "object:state-changed:showing"
+                     and detail == 1 and has_role(source, Atspi.Role.NOTIFICATION)),
+                    None)
+
+    def all_told():
+        told = {source for kind, _, source in events if kind == RENAMED}
+        return announcement() is not None and renamed <= told
+
+    wait_until("the prompt announced and the new numbers of %d cases told" % len(renamed), all_told)
+    early = [source.get_name() for kind, _, source in events[: announcement()]
+             if kind == RENAMED and source in renamed and source is not focus]
+    if early:
+        fail("the new numbers %r were told before the prompt" % early)
 
 
 start = wait_until("the focus on a control", lambda: next(

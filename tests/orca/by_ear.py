@@ -34,8 +34,18 @@ PRIZES = WORDS["prizes"][1:]  # in the prize board's order
 SEPARATOR = re.escape(GOLDEN["SPOKEN_SEPARATOR"])  # between two sentences said at once
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")
 
+# A log that Orca could not write, or an Orca that fails on every event, reads as silence: what it says
+# of them instead. own_orca.py records a failed write of the log beside it (its room kept in advance);
+# Orca itself logs the failed write as a line, should that one be written, and an exception in the
+# handling of an event as another, which, repeated, means that it handles no more of them.
+FAILURES = LOG + ".failures"
+WRITE_FAILED = "Exception when trying to write text"
+EXCEPTION = "ERROR: Exception"
+EXCEPTION_STORM = 10  # exceptions by which Orca is taken to have stopped following the game
+
 heard = []  # what was spoken, in order, without the closing full stop
 steps = []  # (what was done, where in heard its speech begins)
+exceptions = []  # Orca's exception lines, in order
 _position = 0  # how much of the log has been read
 
 
@@ -50,10 +60,26 @@ def listen():
         found = SPOKEN.search(line)
         if found:
             heard.append(found.group(1).strip().removesuffix("."))
+        elif WRITE_FAILED in line:
+            fail("Orca could not write its log (a full disk?): " + line.strip())
+        elif EXCEPTION in line:
+            exceptions.append(line.strip())
+            if len(exceptions) == EXCEPTION_STORM:
+                fail("Orca reports exceptions, %d so far, the first: %s; the last: %s"
+                     % (len(exceptions), exceptions[0], exceptions[-1]))
+    if os.path.exists(FAILURES):
+        with open(FAILURES, "rb") as failures:
+            failure = failures.read().rstrip(b"\0").decode("utf-8", "replace").strip()
+        if failure:
+            fail("Orca's log is cut short: " + failure)
 
 
 def write_transcript():
     listen()
+    _write_transcript()
+
+
+def _write_transcript():
     with open(TRANSCRIPT, "w", encoding="utf-8") as out:
         for i, (what, begin) in enumerate(steps):
             end = steps[i + 1][1] if i + 1 < len(steps) else len(heard)
@@ -61,7 +87,8 @@ def write_transcript():
 
 
 def fail(message):
-    write_transcript()
+    # With what was heard up to the failure: the log is not read again, whatever its state.
+    _write_transcript()
     print("FAIL: " + message, file=sys.stderr)
     sys.exit(1)
 
@@ -81,7 +108,8 @@ def wait(what, begin, found, signs, seconds=WAIT_SECONDS):
         if result is not None:
             return result
         if time.monotonic() > end:
-            fail("after %s never heard %r; heard %r" % (what, signs, heard[begin:]))
+            fault = "; Orca reported %d exceptions, the last: %s" % (len(exceptions), exceptions[-1]) if exceptions else ""
+            fail("after %s never heard %r; heard %r%s" % (what, signs, heard[begin:], fault))
         time.sleep(0.02)
 
 

@@ -71,6 +71,13 @@ others() {
     done < <(game_windows_but_main)
 }
 
+# Whether a title is a question's or the About window's. (Not printf into grep -q: printf writes a line
+# at a time, and under pipefail the pipe fails wherever grep leaves at the first line before the rest.)
+modal_title() {
+    local title
+    for title in "${modal_titles[@]}"; do [ "$title" = "$1" ] && return 0; done
+    return 1
+}
 # Dies on anything the game must never do: end, print, or show a window that is not the game's.
 check() {
     alive || fail "the game is gone"
@@ -78,7 +85,7 @@ check() {
     local id name
     while read -r id name; do
         [ -z "$id" ] && continue
-        printf '%s\n' "${modal_titles[@]}" | grep -qxF -- "$name" || fail "an unexpected window: \"$name\""
+        modal_title "$name" || fail "an unexpected window: \"$name\""
     done < <(others)
     return 0
 }

@@ -68,9 +68,17 @@ QAccessibleInterface* Announcers(const QString& className, QObject* object) {
 }  // namespace
 
 TAnnouncer::TAnnouncer(QWidget& window)
-    : QObject(&window), window_(window), notification_(new QObject(this)) {
+    : QObject(&window),
+      window_(window),
+      notification_(new QObject(this)),
+      changes_(window, [this] { Schedule(); }) {
     InstallOnce<[] { QAccessible::installFactory(&Announcers); }>();
     window_.installEventFilter(this);
+    // The window manager activates the window again at once after a message box; the changes do not
+    // wait on a window that the player has left for another.
+    changesDue_.setSingleShot(true);
+    changesDue_.setInterval(500);
+    connect(&changesDue_, &QTimer::timeout, this, [this] { changes_.Release(); });
 }
 
 void TAnnouncer::Say(const QString& text) {
@@ -85,17 +93,25 @@ void TAnnouncer::Schedule() {
 }
 
 // A screen reader reads the name when the notification shows, so one showing says everything that is
-// pending; it is hidden first, so that each announcement is a new showing.
+// pending; it is hidden first, so that each announcement is a new showing. The changes held meanwhile
+// follow it.
 void TAnnouncer::Flush() {
     scheduled_ = false;
-    if (pending_.isEmpty() || !window_.isActiveWindow()) return;
-    said_ = pending_.join(QString::fromUtf8(table::SpokenSeparator));
-    pending_.clear();
-    QAccessibleEvent hidden(notification_, QAccessible::ObjectHide);
-    QAccessible::updateAccessibility(&hidden);
-    QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-    emit Announced(said_);
+    if (!pending_.isEmpty()) {
+        if (!window_.isActiveWindow()) {
+            if (!changesDue_.isActive()) changesDue_.start();
+            return;
+        }
+        said_ = pending_.join(QString::fromUtf8(table::SpokenSeparator));
+        pending_.clear();
+        QAccessibleEvent hidden(notification_, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hidden);
+        QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+        emit Announced(said_);
+    }
+    changesDue_.stop();
+    changes_.Release();
 }
 
 // Activation and the focus it brings are told first; what waited for the window is said after them.

@@ -1,11 +1,15 @@
 // What a screen reader is to say when the screen changes without the focus moving: a notification in a
 // status bar that exists only for assistive technology, shown anew for each announcement; in a status
-// bar the screen reader says the text alone. Nothing of it is drawn.
+// bar the screen reader says the text alone. Nothing of it is drawn. The changes of the window's
+// controls away from the focus are told after it (see HeldChanges).
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+
+#include "platform/HeldChanges.h"
 
 class QWidget;
 
@@ -41,6 +45,9 @@ private:
     QStringList pending_;
     QString said_;
     bool scheduled_ = false;
+    HeldChanges changes_;
+    // While an announcement waits for the window, the changes wait with it, but not for long.
+    QTimer changesDue_;
 };
 
 }  // namespace valimbo::ui
