@@ -151,7 +151,7 @@ EMSCRIPTEN_KEEPALIVE void vb_click(int control) {
 // A key's name (KeyboardEvent.key) is written into this buffer before vb_key; longer names are cut,
 // and are no key the windows take.
 EMSCRIPTEN_KEEPALIVE char* vb_key_buffer() {
-    static char name[32];
+    static char name[valimbo::web::KeyNameSize];
     return name;
 }
 

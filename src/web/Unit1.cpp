@@ -149,7 +149,7 @@ void TForm1::CreateControls() {
         SetAttribute(row.name, "type", "button");
         web::SetText(row.name, texts_[row.caption]);
     }
-    Rescale(vb_viewport(2));
+    Rescale(vb_viewport(Viewport::DeviceRatio));
 }
 
 // Every box of the layout: the board's and each control's.
@@ -191,7 +191,8 @@ void TForm1::FormCreate() {
 // The layout for the viewport as it is now, the board scaled to fill it, and the pictures drawn
 // anew where that changed the device pixels they take.
 void TForm1::Rescale(double ratio) {
-    const table::LayoutChoice choice = table::ChooseLayout(vb_viewport(0), vb_viewport(1));
+    const table::LayoutChoice choice =
+        table::ChooseLayout(vb_viewport(Viewport::Width), vb_viewport(Viewport::Height));
     if (!arranged_ || choice.layout != layout_) Arrange(choice.layout);
     vb_place_stage(choice.scale);
     const double scale = choice.scale * (ratio > 0 ? ratio : 1);
@@ -345,7 +346,8 @@ void TForm1::Announce(const std::string& text, bool fresh) {
 }
 
 void TForm1::OpenQuestion(Question question, const std::string& text, const std::string& caption) {
-    vb_box(question == Question::Winnings ? 1 : 0, text.c_str(), caption.c_str());
+    vb_box(question == Question::Winnings ? BoxKind::Information : BoxKind::Question, text.c_str(),
+           caption.c_str());
 }
 
 void TForm1::OpenAbout() {
