@@ -241,6 +241,10 @@ void Presenter::TabFrom(Control from, bool next) {
     }
 }
 
+bool Presenter::ButtonShown(int n) const {
+    return n >= 0 && n < ButtonCount && buttonShown_[At(n)];
+}
+
 bool Presenter::Shown(int picture) const {
     return pictureShown_[At(picture)];
 }

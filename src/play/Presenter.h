@@ -47,6 +47,8 @@ public:
     // The numbers whose remains a picture's face shows (pictures numbered as Control's), oldest first;
     // none for a number that is no picture.
     const std::vector<int>& FacesShown(int picture) const;
+    // Whether button n (table::Buttons) is shown; false for a number that is no button.
+    bool ButtonShown(int n) const;
     std::string Saved() const { return game_.Saved(); }
     // The game taken back from a saved text, drawn anew without a word to the screen reader; "" or why
     // the text is no game, with everything as it was.

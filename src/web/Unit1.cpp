@@ -222,7 +222,9 @@ void TForm1::Click(int control) {
 
 bool TForm1::Ended() const {
     for (std::size_t n = 0; n < table::Buttons.size(); ++n) {
-        if (buttonShown_[n] != (table::Buttons[n].press == table::ButtonPress::NewGame)) return false;
+        if (presenter_.ButtonShown(static_cast<int>(n)) !=
+            (table::Buttons[n].press == table::ButtonPress::NewGame))
+            return false;
     }
     return true;
 }
@@ -286,8 +288,8 @@ bool TForm1::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
 bool TForm1::LeavesPage(int control, bool back) {
     const play::Control from = ControlOf(control);
     int first = -1, last = -1;
-    for (int n = 0; n < static_cast<int>(buttonShown_.size()); ++n) {
-        if (!buttonShown_[static_cast<std::size_t>(n)]) continue;
+    for (int n = 0; n < static_cast<int>(table::Buttons.size()); ++n) {
+        if (!presenter_.ButtonShown(n)) continue;
         if (first < 0) first = n;
         last = n;
     }
@@ -298,8 +300,6 @@ bool TForm1::LeavesPage(int control, bool back) {
 }
 
 void TForm1::SetShown(play::Control control, bool shown) {
-    if (control.kind == play::Control::Kind::Button)
-        buttonShown_[static_cast<std::size_t>(control.index)] = shown;
     SetHidden(IdOf(control), !shown);
 }
 

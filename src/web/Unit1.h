@@ -67,7 +67,6 @@ private:
     std::vector<CasePicture> pictures_;  // slots 1..22, then the player's case
     table::Layout layout_ = table::Layout::Design;
     bool arranged_ = false;
-    std::array<bool, table::Buttons.size()> buttonShown_{true, true, true};
     bool standingPlayer_ = false;  // the player's case has the shape of a standing case
     double scale_ = 0;             // device pixels per logical pixel
     int selectedEntry_ = 0;        // the entry marked as the list's selected one, 1..22

@@ -330,6 +330,14 @@ TEST_F(PresenterTest, ExitWhereTheWindowCannotCloseLeavesOnlyNewGame) {
     EXPECT_FALSE(screen.Shown("Label1"));
     EXPECT_FALSE(screen.Shown("Button2"));
     EXPECT_EQ(screen.focused, "Button1");
+    // The presenter says so too, which a front end reads rather than keeping its own copy.
+    const auto buttonsShown = [this] {
+        std::vector<bool> shown;
+        for (int n = -1; n <= static_cast<int>(golden::Buttons.size()); ++n)
+            shown.push_back(presenter.ButtonShown(n));
+        return shown;
+    };
+    EXPECT_EQ(buttonsShown(), (std::vector<bool>{false, true, false, false, false}));
     presenter.Navigate(Button(0), Navigation::Tab);
     EXPECT_EQ(screen.focused, "Button1");
     // A press that reaches a hidden button (a tap queued behind Exit's) does nothing: the About window
@@ -341,6 +349,7 @@ TEST_F(PresenterTest, ExitWhereTheWindowCannotCloseLeavesOnlyNewGame) {
     presenter.Press(Button(0));
     EXPECT_TRUE(screen.Shown("Button2"));
     EXPECT_TRUE(screen.Shown("Image1"));
+    EXPECT_EQ(buttonsShown(), (std::vector<bool>{false, true, true, true, false}));
     presenter.Navigate(Button(0), Navigation::Tab);
     EXPECT_EQ(screen.focused, "Button2");
 }
