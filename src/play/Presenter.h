@@ -47,6 +47,10 @@ public:
     // The numbers whose remains a picture's face shows (pictures numbered as Control's), oldest first;
     // none for a number that is no picture.
     const std::vector<int>& FacesShown(int picture) const;
+    // A question's box or the About window is up: the board takes no input until it is gone.
+    bool Blocked() const;
+    // The question whose box is up (None for none).
+    Question Asking() const { return open_; }
     // Whether button n (table::Buttons) is shown; false for a number that is no button.
     bool ButtonShown(int n) const;
     std::string Saved() const { return game_.Saved(); }
@@ -70,7 +74,6 @@ public:
     void Ask(Question question, const std::string& text, const std::string& caption) override;
 
 private:
-    bool Blocked() const;
     void NewGame();
     void Exit();
     bool Shown(int picture) const;

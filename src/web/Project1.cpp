@@ -171,6 +171,11 @@ EMSCRIPTEN_KEEPALIVE void vb_answer(int yes) {
     Stepped();
 }
 
+// 1 while a message box or the About window is up.
+EMSCRIPTEN_KEEPALIVE int vb_modal() {
+    return run && run->form.Modal() ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void vb_focusin(int control) {
     if (run) run->form.FocusIn(control);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "PageImports.h"
@@ -88,6 +89,20 @@ table::Box PrizeListBox(table::Layout layout) {
     return {all.left, all.top, right - all.left, bottom - all.top};
 }
 
+// The winnings are told with OK; every other question asks Yes or No.
+BoxKind KindOf(Question question) {
+    return question == Question::Winnings ? BoxKind::Information : BoxKind::Question;
+}
+
+// The message box's buttons: a question's Yes and No, then OK alone where it informs. Of each kind's, in
+// their Tab order, the first is the default and the last the one Escape presses.
+struct BoxButton {
+    const char* id;
+    int code;
+};
+constexpr BoxButton BoxButtons[] = {
+    {"MessageBoxYes", Control::BoxYes}, {"MessageBoxNo", Control::BoxNo}, {"MessageBoxOk", Control::BoxOk}};
+
 const char* LayoutName(table::Layout layout) {
     switch (layout) {
     case table::Layout::Upright: return "upright";
@@ -106,6 +121,9 @@ TForm1::TForm1(Random& random, const table::Texts& texts) : texts_(texts), prese
 void TForm1::CreateControls() {
     vb_title(texts_[table::Text::Caption].c_str(), std::string(table::CodeOf(texts_.Of())).c_str());
     AddStyle("Form1", "background:" + ColourCss(table::Cream) + ";font:" + FontCss(table::WindowFont) + ";");
+    // The message box is the page's own (its buttons answer it there); its keys come here by these codes.
+    SetAttribute("MessageBox", "data-c", std::to_string(Control::Box));
+    for (const BoxButton& button : BoxButtons) SetAttribute(button.id, "data-c", std::to_string(button.code));
     // The stage is the page's main landmark, named as the window is. Inside it the windows (this one,
     // the message boxes and the About window) are an application to a screen reader, driven by the
     // page's own keys: a screen reader in its focus mode on the cases stays in it through a question's
@@ -209,6 +227,7 @@ void TForm1::Rescale(double ratio) {
 }
 
 void TForm1::Click(int control) {
+    if (control >= Control::Box) return;  // the box's buttons answer it themselves
     if (about_) {
         if (about_->Click(control)) {
             about_.reset();
@@ -250,6 +269,7 @@ bool TForm1::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
         return true;
     }
     if (control == 0 || key == Key::None) return false;
+    if (control >= Control::Box) return BoxKeyOn(control, key, down, shift);
     if (about_) {
         if (about_->KeyOn(control, key, down, repeat, shift)) Click(Control::AboutClose);
         return true;
@@ -280,6 +300,33 @@ bool TForm1::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
     }
     presenter_.Navigate(ControlOf(control), *step);
     return true;
+}
+
+// In the open message box, Tab and Shift+Tab go round its buttons and keep the focus in it, Escape
+// answers No (or closes the box that informs), and Enter answers as its default button does, Yes or
+// OK, wherever in the box the focus is but on a button: there Enter and Space are the browser's, which
+// press the button.
+bool TForm1::BoxKeyOn(int control, Key key, bool down, bool shift) {
+    const Question open = presenter_.Asking();
+    if (!down || open == Question::None) return false;
+    const std::span<const BoxButton> buttons =
+        KindOf(open) == BoxKind::Question ? std::span(BoxButtons).first(2) : std::span(BoxButtons).last(1);
+    switch (key) {
+    case Key::Escape: ClickElement(buttons.back().id); return true;
+    case Key::Enter:
+        if (control != Control::Box) return false;
+        ClickElement(buttons.front().id);
+        return true;
+    case Key::Tab: {
+        const int count = static_cast<int>(buttons.size());
+        int at = 0;
+        while (at < count && buttons[static_cast<std::size_t>(at)].code != control) ++at;
+        const int next = at == count ? 0 : (at + (shift ? count - 1 : 1)) % count;
+        web::Focus(buttons[static_cast<std::size_t>(next)].id);
+        return true;
+    }
+    default: return false;
+    }
 }
 
 // Tab on from the last stop (the prize list), and Shift+Tab back from the first shown button, go on
@@ -346,8 +393,7 @@ void TForm1::Announce(const std::string& text, bool fresh) {
 }
 
 void TForm1::OpenQuestion(Question question, const std::string& text, const std::string& caption) {
-    vb_box(question == Question::Winnings ? BoxKind::Information : BoxKind::Question, text.c_str(),
-           caption.c_str());
+    vb_box(KindOf(question), text.c_str(), caption.c_str());
 }
 
 void TForm1::OpenAbout() {

@@ -46,6 +46,8 @@ public:
     // The viewport or its device pixels per CSS pixel (ratio) changed: the board takes the layout for
     // the viewport, and the pictures are drawn anew at the device's pixels.
     void Rescale(double ratio);
+    // A message box or the About window is up: a press behind it leaves the focus in it.
+    bool Modal() const { return presenter_.Blocked(); }
 
     void SetShown(play::Control control, bool shown) override;
     void SetText(play::Control control, const std::string& text) override;
@@ -62,6 +64,7 @@ private:
     void CreateControls();
     void Arrange(table::Layout layout);
     bool LeavesPage(int control, bool back);
+    bool BoxKeyOn(int control, Key key, bool down, bool shift);
 
     const table::Texts& texts_;
     std::vector<CasePicture> pictures_;  // slots 1..22, then the player's case

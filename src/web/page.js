@@ -248,7 +248,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // A modal message box: a question asks Yes/No, information has OK; the answer goes to vb_answer (1
-  // for Yes). Yes and OK are the default, Escape answers No or closes, the focus stays inside. It lies
+  // for Yes). Its keys are C++'s, which presses its buttons and moves the focus round them. It lies
   // in the same application as the board (#windows), so that a screen reader in its focus mode on the
   // board stays in it in the box and back, rather than reading the box in its browse mode.
   vb_box_words: function(yes, no, ok) {
@@ -292,26 +292,11 @@ mergeInto(LibraryManager.library, {
     var finish = function(answer) {
       VB.hide(box);
       form.style.pointerEvents = '';
-      box.removeEventListener('keydown', keys);
       buttons.forEach(function(b) { b.onclick = null; });
       if (before && before.focus && !before.closest('[hidden]') && !before.vbLeaving)
         before.focus({preventScroll: true, focusVisible: VB.byKeys});
       _vb_answer(answer);
     };
-    var keys = function(event) {
-      if (event.key == 'Escape') {
-        event.preventDefault();
-        finish(0);
-      } else if (event.key == 'Tab') {
-        event.preventDefault();
-        var at = buttons.indexOf(document.activeElement);
-        buttons[(at + (event.shiftKey ? buttons.length - 1 : 1)) % buttons.length].focus();
-      } else if (event.key == 'Enter' && buttons.indexOf(document.activeElement) < 0) {
-        event.preventDefault();
-        finish(question ? 1 : 0);
-      }
-    };
-    box.addEventListener('keydown', keys);
     yes.onclick = function() { finish(1); };
     no.onclick = function() { finish(0); };
     ok.onclick = function() { finish(0); };
@@ -374,13 +359,9 @@ mergeInto(LibraryManager.library, {
     });
     addEventListener('resize', VB.rescale);
     VB.watchRatio();
-    // While a message box or the About window is up, a press behind it leaves the focus in it.
+    // While a message box or the About window is up (C++ says), a press behind it leaves the focus in it.
     var keepFocus = function(event) {
-      var box = document.getElementById('MessageBox');
-      var up = document.getElementById('Form1').hasAttribute('inert') || VB.inerting ||
-          !box.hidden && !box.vbLeaving;
-      if (up && !event.target.closest('#MessageBox, #Form2'))
-        event.preventDefault();
+      if (_vb_modal() && !event.target.closest('#MessageBox, #Form2')) event.preventDefault();
     };
     document.addEventListener('mousedown', keepFocus, true);
     document.addEventListener('pointerdown', keepFocus, true);
