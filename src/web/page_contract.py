@@ -2,11 +2,14 @@
 """The contract between the module and its JavaScript libraries (--js-library): every function that the
 header declares as imported is defined by exactly one library, with as many parameters; every function of
 a library is one the header declares; every C++ function that a library calls (_vb_*) is one the module
-exports (EMSCRIPTEN_KEEPALIVE). The libraries name the header's values (Enum.Member for an `enum class
+exports (EMSCRIPTEN_KEEPALIVE). With --kept and --facts, the words of a header's `inline constexpr
+std::string_view Name = "..."` go into a JSON file as the page's facts (NAME_IN_CAPITALS), which
+make_site.py writes into the start-up script. The libraries name the header's values (Enum.Member for an `enum class
 Enum : int` with explicit values, Name for an `inline constexpr int`); with --out, each library is
 written there with their numbers in place. Any drift ends the build with what drifted."""
 
 import argparse
+import json
 import pathlib
 import re
 import sys
@@ -52,6 +55,12 @@ def exported(sources):
     return names
 
 
+def kept_words(header):
+    """The header's string constants by their names in capitals (KeyMark: KEY_MARK)."""
+    found = re.findall(r'inline constexpr std::string_view (\w+) = "([^"\\]*)";', header.read_text(encoding='utf-8'))
+    return {re.sub(r'(?<!^)(?=[A-Z])', '_', name).upper(): text for name, text in found}
+
+
 def with_values(library, text, enums, constants):
     def member(match):
         values = enums[match.group(1)]
@@ -71,6 +80,8 @@ def main():
     parser.add_argument('--exports', type=pathlib.Path, action='append', default=[],
                         help='a C++ source of functions the module exports')
     parser.add_argument('--out', type=pathlib.Path, help='where the libraries go, their values in place')
+    parser.add_argument('--kept', type=pathlib.Path, help="a header of the words the page's start-up script reads")
+    parser.add_argument('--facts', type=pathlib.Path, help='where those words go, as JSON')
     parser.add_argument('libraries', type=pathlib.Path, nargs='+')
     args = parser.parse_args()
     enums, constants, imports = header_facts(args.header)
@@ -93,6 +104,10 @@ def main():
             fail(f'{name} takes {count} parameters in {args.header.name} and {defined[name][1]} in {defined[name][0]}')
     for name in sorted(defined.keys() - imports.keys()):
         fail(f'{defined[name][0]} defines {name}, which {args.header.name} does not declare')
+    if args.facts:
+        if not args.kept:
+            fail('--facts takes the words of a header given by --kept')
+        args.facts.write_text(json.dumps(kept_words(args.kept), sort_keys=True) + '\n', encoding='utf-8')
     if args.out:
         args.out.mkdir(parents=True, exist_ok=True)
         for name, text in written.items():
