@@ -51,6 +51,8 @@ public:
     bool Blocked() const;
     // The question whose box is up (None for none).
     Question Asking() const { return open_; }
+    // The player's case is a copy of a standing one (so from the moment the screen is asked to copy it).
+    bool PlayerStanding() const { return playerStanding_; }
     // Whether button n (table::Buttons) is shown; false for a number that is no button.
     bool ButtonShown(int n) const;
     std::string Saved() const { return game_.Saved(); }

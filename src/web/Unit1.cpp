@@ -184,7 +184,7 @@ void TForm1::Arrange(table::Layout layout) {
         AddStyle(PictureId(slot - 1), BoxCss(table::CaseBox(layout, slot)));
         AddStyle(Numbered(table::PrizeLabelNamePrefix, slot), BoxCss(table::PrizeLabelBox(layout, slot)));
     }
-    AddStyle(table::PlayerCaseName, BoxCss(table::PlayerCaseBox(layout, standingPlayer_)));
+    AddStyle(table::PlayerCaseName, BoxCss(table::PlayerCaseBox(layout, presenter_.PlayerStanding())));
     const table::Box list = PrizeListBox(layout);
     AddStyle("prizes", BoxCss(list));
     for (int k = 1; k <= CaseCount; ++k) {
@@ -366,9 +366,9 @@ int TForm1::FaceWidth(int number) const {
 
 void TForm1::CopyToPlayer(int slot) {
     pictures_[PlayerPicture].CopyFrom(pictures_[static_cast<std::size_t>(slot - 1)]);
-    standingPlayer_ = !table::LiesFlat(slot);
-    AddStyle(table::PlayerCaseName, BoxCss(table::PlayerCaseBox(layout_, standingPlayer_)));
-    ShapePicture(table::PlayerCaseName, !standingPlayer_);
+    const bool standing = presenter_.PlayerStanding();
+    AddStyle(table::PlayerCaseName, BoxCss(table::PlayerCaseBox(layout_, standing)));
+    ShapePicture(table::PlayerCaseName, !standing);
     // Named by its number, then what tells it from the others. Orca reads a button named by one
     // character by its description alone (taking the name for an icon's glyph): with the description
     // in the name, the player's case 1 to 9 is read with its number as every other case is.

@@ -70,10 +70,9 @@ private:
     std::vector<CasePicture> pictures_;  // slots 1..22, then the player's case
     table::Layout layout_ = table::Layout::Design;
     bool arranged_ = false;
-    bool standingPlayer_ = false;  // the player's case has the shape of a standing case
-    double scale_ = 0;             // device pixels per logical pixel
-    int selectedEntry_ = 0;        // the entry marked as the list's selected one, 1..22
-    int pressed_ = 0;              // the control a Space or Enter went down on, acted on when it comes up
+    double scale_ = 0;       // device pixels per logical pixel
+    int selectedEntry_ = 0;  // the entry marked as the list's selected one, 1..22
+    int pressed_ = 0;        // the control a Space or Enter went down on, acted on when it comes up
     Key pressedKey_ = Key::None;
     std::unique_ptr<TForm2> about_;
     play::Presenter presenter_;
