@@ -241,6 +241,10 @@ void Presenter::TabFrom(Control from, bool next) {
     }
 }
 
+bool Presenter::ButtonShown(int n) const {
+    return n >= 0 && n < ButtonCount && buttonShown_[At(n)];
+}
+
 bool Presenter::Shown(int picture) const {
     return pictureShown_[At(picture)];
 }
@@ -402,10 +406,10 @@ void Presenter::HideBoardEntry(int k) {
 void Presenter::TakePlayerPicture(int tag) {
     for (int slot = 1; slot <= CaseCount; ++slot) {
         if (tags_[At(slot - 1)] != tag) continue;
+        playerStanding_ = !table::LiesFlat(slot);
         screen_.CopyToPlayer(slot);
         if (exchanging_) givenAwayFace_ = playerFace_;
         shown_[At(PlayerPicture)] = shown_[At(slot - 1)];
-        playerStanding_ = !table::LiesFlat(slot);
         playerFace_ = faces_[At(slot - 1)];
         // The pick, or the exchange answered Yes (said with the opening that follows it).
         if (exchanging_)

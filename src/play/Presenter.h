@@ -47,6 +47,14 @@ public:
     // The numbers whose remains a picture's face shows (pictures numbered as Control's), oldest first;
     // none for a number that is no picture.
     const std::vector<int>& FacesShown(int picture) const;
+    // A question's box or the About window is up: the board takes no input until it is gone.
+    bool Blocked() const;
+    // The question whose box is up (None for none).
+    Question Asking() const { return open_; }
+    // The player's case is a copy of a standing one (so from the moment the screen is asked to copy it).
+    bool PlayerStanding() const { return playerStanding_; }
+    // Whether button n (table::Buttons) is shown; false for a number that is no button.
+    bool ButtonShown(int n) const;
     std::string Saved() const { return game_.Saved(); }
     // The game taken back from a saved text, drawn anew without a word to the screen reader; "" or why
     // the text is no game, with everything as it was.
@@ -68,7 +76,6 @@ public:
     void Ask(Question question, const std::string& text, const std::string& caption) override;
 
 private:
-    bool Blocked() const;
     void NewGame();
     void Exit();
     bool Shown(int picture) const;

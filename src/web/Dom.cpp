@@ -54,26 +54,26 @@ std::string Copied(Reading read) {
     return text;
 }
 
-std::string Read(int what) {
+std::string Read(PageString what) {
     return Copied([what](char* buffer, int size) { return vb_read(what, buffer, size); });
 }
 
 }  // namespace
 
 std::string PreferredLanguages() {
-    return Read(0);
+    return Read(PageString::Languages);
 }
 
 std::string SeedInAddress() {
-    return Read(1);
+    return Read(PageString::Seed);
 }
 
 int SeedsInAddress() {
-    return vb_read(2, nullptr, 0);
+    return vb_read(PageString::SeedCount, nullptr, 0);
 }
 
 std::string PageFolder() {
-    return Read(3);
+    return Read(PageString::Folder);
 }
 
 std::string BrowserStorage::Read(const std::string& key) {

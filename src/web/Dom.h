@@ -14,7 +14,8 @@
 namespace valimbo::web {
 
 // The codes of the controls that take events: pictures 1..23 (slots, then the player's case), the
-// board entries 100 + k, the buttons 200 + n, the About window and its controls from 300.
+// board entries 100 + k, the buttons 200 + n, the About window and its controls from 300, the message
+// box and its buttons from 400.
 namespace Control {
 inline constexpr int Entry = 100;
 inline constexpr int Button = 200;
@@ -22,6 +23,10 @@ inline constexpr int About = 300;
 inline constexpr int AboutClose = 301;
 inline constexpr int WebLink = 302;
 inline constexpr int MailLink = 303;
+inline constexpr int Box = 400;
+inline constexpr int BoxYes = 401;
+inline constexpr int BoxNo = 402;
+inline constexpr int BoxOk = 403;
 }  // namespace Control
 
 // The keys the windows take, by the names the page's keyboard events give them (KeyboardEvent.key).

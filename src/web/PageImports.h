@@ -1,7 +1,25 @@
-// The functions of page.js, as the module imports them.
+// The functions of page.js, as the module imports them, and the named values they take. page.js
+// names the same values (PageString.Seed, BoxKind.Question): the build writes this header's numbers in
+// their place (page_contract.py), and refuses a page.js whose functions are not these.
 #pragma once
 
 #include <cstdint>
+
+namespace valimbo::web {
+
+// The page's strings that vb_read reads: the preferred languages joined by commas (navigator.language
+// where the list is empty, as the start-up script reads them), the first seed in the address, the
+// number of seeds there (given, not copied), the page's path up to its last '/'.
+enum class PageString : int { Languages = 0, Seed = 1, SeedCount = 2, Folder = 3 };
+// What vb_viewport measures: the viewport's width and height in CSS pixels, inside the screen's safe
+// area, and the device pixels per CSS pixel.
+enum class Viewport : int { Width = 0, Height = 1, DeviceRatio = 2 };
+// A message box asks Yes or No, or informs with OK.
+enum class BoxKind : int { Question = 0, Information = 1 };
+// The bytes of the buffer a key's name (KeyboardEvent.key) is written into, its end included.
+inline constexpr int KeyNameSize = 32;
+
+}  // namespace valimbo::web
 
 extern "C" {
 void vb_element(const char* tag, const char* id, const char* parent, int code, int first);
@@ -13,7 +31,8 @@ void vb_text(const char* id, const char* text);
 void vb_hidden(const char* id, int hidden);
 void vb_focus(const char* id);
 void vb_title(const char* title, const char* lang);
-int vb_read(int what, char* buffer, int size);
+// Copies at most size bytes of a string into buffer; gives its whole length.
+int vb_read(valimbo::web::PageString what, char* buffer, int size);
 int vb_crypto_seed();
 // The browser's local storage: the text under a key (as vb_read gives strings; "" for none or no
 // storage to read), a text kept under a key (0 where the storage is off or full), a key dropped.
@@ -36,9 +55,8 @@ void vb_opaque_text(const char* id, double scale, int x, int y, int width, int h
 void vb_announce(const char* text, int fresh);
 void vb_inert(int on);
 void vb_box_words(const char* yes, const char* no, const char* ok);
-// Opens a message box and returns: kind 0 asks Yes or No, kind 1 informs; the answer comes back
-// through vb_answer.
-void vb_box(int kind, const char* text, const char* caption);
+// Opens a message box and returns; the answer comes back through vb_answer.
+void vb_box(valimbo::web::BoxKind kind, const char* text, const char* caption);
 // Calls vb_start once the face font, which the style sheet carries within it, is ready to draw with.
 void vb_start_when_face_ready();
 // The page's events come in from now on; a key's name is written into name (size bytes) before vb_key.
@@ -48,9 +66,7 @@ void vb_replay();
 #ifdef VALIMBO_PAGE_TESTS
 void vb_test_hooks();  // page_test.js, in the page built for the tests alone
 #endif
-// The viewport's width (0) and height (1) in CSS pixels, inside the screen's safe area, and (2) the
-// device pixels per CSS pixel.
-double vb_viewport(int what);
+double vb_viewport(valimbo::web::Viewport what);
 // Scales the stage to this many CSS pixels per logical pixel, centred in the safe area.
 void vb_place_stage(double scale);
 // The address names the deal being played: ?seed=N put in place of the one before, no new entry.

@@ -89,7 +89,7 @@ std::optional<StartWith> start;
 
 // A key's name (KeyboardEvent.key) is written into this buffer before vb_key; longer names are cut,
 // and are no key the windows take.
-std::array<char, 32> keyName{};
+std::array<char, valimbo::web::KeyNameSize> keyName{};
 
 // The deal the address asks for, taken up where it is kept; at the bare address the game in progress,
 // or one of the browser's own random seed. Where the address asks for a wrong seed, a complaint and no
@@ -168,6 +168,11 @@ EMSCRIPTEN_KEEPALIVE void vb_answer(int yes) {
     if (!Acts()) return;
     run->form.Answer(yes != 0);
     Stepped();
+}
+
+// 1 while a message box or the About window is up.
+EMSCRIPTEN_KEEPALIVE int vb_modal() {
+    return run && run->form.Modal() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void vb_focusin(int control) {

@@ -27,11 +27,8 @@ AddressSeed SeedFromAddress(int count, std::string_view first, const table::Text
 
 namespace {
 
-constexpr std::string_view KeyMark = "valimbo-game ";
-constexpr std::string_view RecordForm = "2";
-
 std::string RecordMark() {
-    return "valimbo-page " + std::string(RecordForm) + " " + AppVersion + " ";
+    return std::string(RecordWord) + " " + std::string(RecordForm) + " " + AppVersion + " ";
 }
 
 // The next word of text (up to a space, which is taken too), or none where no space follows it.

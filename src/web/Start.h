@@ -28,6 +28,8 @@ AddressSeed SeedFromAddress(int count, std::string_view first, const table::Text
 // to its last '/', so that two copies of the page on one host keep apart), so that a tab on another
 // deal, a friend's link say, never writes over the game in progress; "valimbo-game FOLDER" holds the
 // seed of that game, which the bare address takes up.
+// The page's start-up script reads these words too (the build writes them in: page_contract.py).
+inline constexpr std::string_view KeyMark = "valimbo-game ";
 std::string DealKey(std::string_view folder, std::uint32_t seed);
 std::string PlayingKey(std::string_view folder);
 
@@ -35,6 +37,8 @@ std::string PlayingKey(std::string_view folder);
 // version, the revision (1 for the deal's first state kept, one more at each change, so that a tab
 // tells a newer record from its own), the deal's seed, and its state: the saved game
 // (core/SavedGame.h), or "exit" once the player ended it by Exit.
+inline constexpr std::string_view RecordWord = "valimbo-page";
+inline constexpr std::string_view RecordForm = "2";
 inline constexpr std::string_view ExitedState = "exit";
 struct KeptDeal {
     std::uint32_t seed = 0;

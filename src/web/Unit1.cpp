@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "PageImports.h"
@@ -88,6 +89,20 @@ table::Box PrizeListBox(table::Layout layout) {
     return {all.left, all.top, right - all.left, bottom - all.top};
 }
 
+// The winnings are told with OK; every other question asks Yes or No.
+BoxKind KindOf(Question question) {
+    return question == Question::Winnings ? BoxKind::Information : BoxKind::Question;
+}
+
+// The message box's buttons: a question's Yes and No, then OK alone where it informs. Of each kind's, in
+// their Tab order, the first is the default and the last the one Escape presses.
+struct BoxButton {
+    const char* id;
+    int code;
+};
+constexpr BoxButton BoxButtons[] = {
+    {"MessageBoxYes", Control::BoxYes}, {"MessageBoxNo", Control::BoxNo}, {"MessageBoxOk", Control::BoxOk}};
+
 const char* LayoutName(table::Layout layout) {
     switch (layout) {
     case table::Layout::Upright: return "upright";
@@ -106,6 +121,9 @@ TForm1::TForm1(Random& random, const table::Texts& texts) : texts_(texts), prese
 void TForm1::CreateControls() {
     vb_title(texts_[table::Text::Caption].c_str(), std::string(table::CodeOf(texts_.Of())).c_str());
     AddStyle("Form1", "background:" + ColourCss(table::Cream) + ";font:" + FontCss(table::WindowFont) + ";");
+    // The message box is the page's own (its buttons answer it there); its keys come here by these codes.
+    SetAttribute("MessageBox", "data-c", std::to_string(Control::Box));
+    for (const BoxButton& button : BoxButtons) SetAttribute(button.id, "data-c", std::to_string(button.code));
     // The stage is the page's main landmark, named as the window is. Inside it the windows (this one,
     // the message boxes and the About window) are an application to a screen reader, driven by the
     // page's own keys: a screen reader in its focus mode on the cases stays in it through a question's
@@ -149,7 +167,7 @@ void TForm1::CreateControls() {
         SetAttribute(row.name, "type", "button");
         web::SetText(row.name, texts_[row.caption]);
     }
-    Rescale(vb_viewport(2));
+    Rescale(vb_viewport(Viewport::DeviceRatio));
 }
 
 // Every box of the layout: the board's and each control's.
@@ -166,7 +184,7 @@ void TForm1::Arrange(table::Layout layout) {
         AddStyle(PictureId(slot - 1), BoxCss(table::CaseBox(layout, slot)));
         AddStyle(Numbered(table::PrizeLabelNamePrefix, slot), BoxCss(table::PrizeLabelBox(layout, slot)));
     }
-    AddStyle(table::PlayerCaseName, BoxCss(table::PlayerCaseBox(layout, standingPlayer_)));
+    AddStyle(table::PlayerCaseName, BoxCss(table::PlayerCaseBox(layout, presenter_.PlayerStanding())));
     const table::Box list = PrizeListBox(layout);
     AddStyle("prizes", BoxCss(list));
     for (int k = 1; k <= CaseCount; ++k) {
@@ -191,7 +209,8 @@ void TForm1::FormCreate() {
 // The layout for the viewport as it is now, the board scaled to fill it, and the pictures drawn
 // anew where that changed the device pixels they take.
 void TForm1::Rescale(double ratio) {
-    const table::LayoutChoice choice = table::ChooseLayout(vb_viewport(0), vb_viewport(1));
+    const table::LayoutChoice choice =
+        table::ChooseLayout(vb_viewport(Viewport::Width), vb_viewport(Viewport::Height));
     if (!arranged_ || choice.layout != layout_) Arrange(choice.layout);
     vb_place_stage(choice.scale);
     const double scale = choice.scale * (ratio > 0 ? ratio : 1);
@@ -208,6 +227,7 @@ void TForm1::Rescale(double ratio) {
 }
 
 void TForm1::Click(int control) {
+    if (control >= Control::Box) return;  // the box's buttons answer it themselves
     if (about_) {
         if (about_->Click(control)) {
             about_.reset();
@@ -221,7 +241,9 @@ void TForm1::Click(int control) {
 
 bool TForm1::Ended() const {
     for (std::size_t n = 0; n < table::Buttons.size(); ++n) {
-        if (buttonShown_[n] != (table::Buttons[n].press == table::ButtonPress::NewGame)) return false;
+        if (presenter_.ButtonShown(static_cast<int>(n)) !=
+            (table::Buttons[n].press == table::ButtonPress::NewGame))
+            return false;
     }
     return true;
 }
@@ -247,6 +269,7 @@ bool TForm1::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
         return true;
     }
     if (control == 0 || key == Key::None) return false;
+    if (control >= Control::Box) return BoxKeyOn(control, key, down, shift);
     if (about_) {
         if (about_->KeyOn(control, key, down, repeat, shift)) Click(Control::AboutClose);
         return true;
@@ -279,14 +302,41 @@ bool TForm1::KeyOn(int control, Key key, bool down, bool repeat, bool shift) {
     return true;
 }
 
+// In the open message box, Tab and Shift+Tab go round its buttons and keep the focus in it, Escape
+// answers No (or closes the box that informs), and Enter answers as its default button does, Yes or
+// OK, wherever in the box the focus is but on a button: there Enter and Space are the browser's, which
+// press the button.
+bool TForm1::BoxKeyOn(int control, Key key, bool down, bool shift) {
+    const Question open = presenter_.Asking();
+    if (!down || open == Question::None) return false;
+    const std::span<const BoxButton> buttons =
+        KindOf(open) == BoxKind::Question ? std::span(BoxButtons).first(2) : std::span(BoxButtons).last(1);
+    switch (key) {
+    case Key::Escape: ClickElement(buttons.back().id); return true;
+    case Key::Enter:
+        if (control != Control::Box) return false;
+        ClickElement(buttons.front().id);
+        return true;
+    case Key::Tab: {
+        const int count = static_cast<int>(buttons.size());
+        int at = 0;
+        while (at < count && buttons[static_cast<std::size_t>(at)].code != control) ++at;
+        const int next = at == count ? 0 : (at + (shift ? count - 1 : 1)) % count;
+        web::Focus(buttons[static_cast<std::size_t>(next)].id);
+        return true;
+    }
+    default: return false;
+    }
+}
+
 // Tab on from the last stop (the prize list), and Shift+Tab back from the first shown button, go on
 // to the browser's own controls, as on any page: the browser moves the focus on from the last shown
 // button, the last of the page's Tab stops, and back from the first.
 bool TForm1::LeavesPage(int control, bool back) {
     const play::Control from = ControlOf(control);
     int first = -1, last = -1;
-    for (int n = 0; n < static_cast<int>(buttonShown_.size()); ++n) {
-        if (!buttonShown_[static_cast<std::size_t>(n)]) continue;
+    for (int n = 0; n < static_cast<int>(table::Buttons.size()); ++n) {
+        if (!presenter_.ButtonShown(n)) continue;
         if (first < 0) first = n;
         last = n;
     }
@@ -297,8 +347,6 @@ bool TForm1::LeavesPage(int control, bool back) {
 }
 
 void TForm1::SetShown(play::Control control, bool shown) {
-    if (control.kind == play::Control::Kind::Button)
-        buttonShown_[static_cast<std::size_t>(control.index)] = shown;
     SetHidden(IdOf(control), !shown);
 }
 
@@ -318,9 +366,9 @@ int TForm1::FaceWidth(int number) const {
 
 void TForm1::CopyToPlayer(int slot) {
     pictures_[PlayerPicture].CopyFrom(pictures_[static_cast<std::size_t>(slot - 1)]);
-    standingPlayer_ = !table::LiesFlat(slot);
-    AddStyle(table::PlayerCaseName, BoxCss(table::PlayerCaseBox(layout_, standingPlayer_)));
-    ShapePicture(table::PlayerCaseName, !standingPlayer_);
+    const bool standing = presenter_.PlayerStanding();
+    AddStyle(table::PlayerCaseName, BoxCss(table::PlayerCaseBox(layout_, standing)));
+    ShapePicture(table::PlayerCaseName, !standing);
     // Named by its number, then what tells it from the others. Orca reads a button named by one
     // character by its description alone (taking the name for an icon's glyph): with the description
     // in the name, the player's case 1 to 9 is read with its number as every other case is.
@@ -345,7 +393,7 @@ void TForm1::Announce(const std::string& text, bool fresh) {
 }
 
 void TForm1::OpenQuestion(Question question, const std::string& text, const std::string& caption) {
-    vb_box(question == Question::Winnings ? 1 : 0, text.c_str(), caption.c_str());
+    vb_box(KindOf(question), text.c_str(), caption.c_str());
 }
 
 void TForm1::OpenAbout() {

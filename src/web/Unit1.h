@@ -46,6 +46,8 @@ public:
     // The viewport or its device pixels per CSS pixel (ratio) changed: the board takes the layout for
     // the viewport, and the pictures are drawn anew at the device's pixels.
     void Rescale(double ratio);
+    // A message box or the About window is up: a press behind it leaves the focus in it.
+    bool Modal() const { return presenter_.Blocked(); }
 
     void SetShown(play::Control control, bool shown) override;
     void SetText(play::Control control, const std::string& text) override;
@@ -62,16 +64,15 @@ private:
     void CreateControls();
     void Arrange(table::Layout layout);
     bool LeavesPage(int control, bool back);
+    bool BoxKeyOn(int control, Key key, bool down, bool shift);
 
     const table::Texts& texts_;
     std::vector<CasePicture> pictures_;  // slots 1..22, then the player's case
     table::Layout layout_ = table::Layout::Design;
     bool arranged_ = false;
-    std::array<bool, table::Buttons.size()> buttonShown_{true, true, true};
-    bool standingPlayer_ = false;  // the player's case has the shape of a standing case
-    double scale_ = 0;             // device pixels per logical pixel
-    int selectedEntry_ = 0;        // the entry marked as the list's selected one, 1..22
-    int pressed_ = 0;              // the control a Space or Enter went down on, acted on when it comes up
+    double scale_ = 0;       // device pixels per logical pixel
+    int selectedEntry_ = 0;  // the entry marked as the list's selected one, 1..22
+    int pressed_ = 0;        // the control a Space or Enter went down on, acted on when it comes up
     Key pressedKey_ = Key::None;
     std::unique_ptr<TForm2> about_;
     play::Presenter presenter_;

@@ -150,6 +150,8 @@ def main():
     parser.add_argument('--module', required=True, type=pathlib.Path, help="the linker's folder of the module")
     parser.add_argument('--assets', required=True, type=pathlib.Path, help="web_assets' output")
     parser.add_argument('--sw', required=True, type=pathlib.Path, help='the service worker template')
+    parser.add_argument('--kept', required=True, type=pathlib.Path,
+                        help="the words of the page's storage, as C++ has them (page_contract.py --facts)")
     parser.add_argument('files', nargs='*', type=pathlib.Path,
                         help="files copied into the site as they are, but the table's facts put into .html and "
                              ".webmanifest (X.webmanifest.in gives X.LANG.webmanifest for each language), and "
@@ -183,7 +185,10 @@ def main():
     preview, preview_style = without_style_attributes((args.assets / 'preview.html').read_text(encoding='utf-8'))
     markup = fonts | {'PREVIEW': preview, 'PAGE_WORDS': facts['PAGE_WORDS'], 'LAYOUT_CHOICE': facts['LAYOUT_CHOICE'],
                       'CSP': '@CSP@'}
-    if any('</' in facts[name] for name in ('PAGE_WORDS', 'LAYOUT_CHOICE')):
+    # The start-up script reads the storage as C++ keeps it: its words, as JavaScript strings.
+    kept = json.loads(args.kept.read_text(encoding='utf-8'))
+    markup |= {name: json.dumps(text) for name, text in kept.items()}
+    if any('</' in markup[name] for name in ('PAGE_WORDS', 'LAYOUT_CHOICE', *kept)):
         sys.exit("make_site: the page's script would end inside the table's words")
     for name in args.files:
         if name.name in within:

@@ -1,6 +1,8 @@
 // The page's side of the browser front end: the few things C++ cannot do itself (make and change
 // elements, draw on canvases, open a message box) and the door through which the page's events reach
 // C++. Every rule of the game and of the keyboard lives in C++; this file only carries.
+// Its functions are the ones PageImports.h declares, and the values it names are that header's, by
+// their names there: the build writes their numbers in (page_contract.py).
 mergeInto(LibraryManager.library, {
   $VB: {
     byKeys: false,  // the player's last input was a key, not a pointer
@@ -115,17 +117,14 @@ mergeInto(LibraryManager.library, {
     document.documentElement.lang = UTF8ToString(lang);
   },
 
-  // Strings from the page: 0 the preferred languages joined by commas (navigator.language where the
-  // list is empty, as the start-up script reads them), 1 the first seed in the address, 3 the page's
-  // path up to its last '/'. Copies at most size bytes; gives the whole
-  // length. 2 gives the number of seeds there.
+  // The page's strings, as PageString names them.
   vb_read__deps: ['$VB'],
   vb_read: function(what, buffer, size) {
     var params = new URLSearchParams(location.search);
-    if (what == 2) return params.getAll('seed').length;
+    if (what == PageString.SeedCount) return params.getAll('seed').length;
     var languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
-    var text = what == 0 ? Array.from(languages, function(tag) { return tag || ''; }).join(',')
-             : what == 1 ? (params.get('seed') || '') : location.pathname.replace(/[^/]*$/, '');
+    var text = what == PageString.Languages ? Array.from(languages, function(tag) { return tag || ''; }).join(',')
+             : what == PageString.Seed ? (params.get('seed') || '') : location.pathname.replace(/[^/]*$/, '');
     return VB.copy(text, buffer, size);
   },
   vb_kept__deps: ['$VB'],
@@ -243,8 +242,8 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // A modal message box: kind 0 asks Yes/No, kind 1 informs with OK; the answer goes to vb_answer (1
-  // for Yes). Yes and OK are the default, Escape answers No or closes, the focus stays inside. It lies
+  // A modal message box: a question asks Yes/No, information has OK; the answer goes to vb_answer (1
+  // for Yes). Its keys are C++'s, which presses its buttons and moves the focus round them. It lies
   // in the same application as the board (#windows), so that a screen reader in its focus mode on the
   // board stays in it in the box and back, rather than reading the box in its browse mode.
   vb_box_words: function(yes, no, ok) {
@@ -271,13 +270,13 @@ mergeInto(LibraryManager.library, {
     }
     var yes = document.getElementById('MessageBoxYes'), no = document.getElementById('MessageBoxNo');
     var ok = document.getElementById('MessageBoxOk');
-    var buttons = kind == 0 ? [yes, no] : [ok];
+    var question = kind == BoxKind.Question, buttons = question ? [yes, no] : [ok];
     var before = document.activeElement;
     document.getElementById('MessageBoxText').textContent = words[0];
     document.getElementById('MessageBoxCaption').textContent = words[1];
-    document.getElementById('MessageBoxIcon').className = kind == 0 ? 'question' : 'information';
-    yes.hidden = no.hidden = kind != 0;
-    ok.hidden = kind == 0;
+    document.getElementById('MessageBoxIcon').className = question ? 'question' : 'information';
+    yes.hidden = no.hidden = !question;
+    ok.hidden = question;
     // The board stays in the accessibility tree behind the box, taking no pointer and no focus (the
     // game takes no press while it is up): a screen reader whose focus vanishes as the box opens lands
     // inside it by itself and reads its button alone, not the box's title and text.
@@ -288,26 +287,11 @@ mergeInto(LibraryManager.library, {
     var finish = function(answer) {
       VB.hide(box);
       form.style.pointerEvents = '';
-      box.removeEventListener('keydown', keys);
       buttons.forEach(function(b) { b.onclick = null; });
       if (before && before.focus && !before.closest('[hidden]') && !before.vbLeaving)
         before.focus({preventScroll: true, focusVisible: VB.byKeys});
       _vb_answer(answer);
     };
-    var keys = function(event) {
-      if (event.key == 'Escape') {
-        event.preventDefault();
-        finish(0);
-      } else if (event.key == 'Tab') {
-        event.preventDefault();
-        var at = buttons.indexOf(document.activeElement);
-        buttons[(at + (event.shiftKey ? buttons.length - 1 : 1)) % buttons.length].focus();
-      } else if (event.key == 'Enter' && buttons.indexOf(document.activeElement) < 0) {
-        event.preventDefault();
-        finish(kind == 0 ? 1 : 0);
-      }
-    };
-    box.addEventListener('keydown', keys);
     yes.onclick = function() { finish(1); };
     no.onclick = function() { finish(0); };
     ok.onclick = function() { finish(0); };
@@ -370,13 +354,9 @@ mergeInto(LibraryManager.library, {
     });
     addEventListener('resize', VB.rescale);
     VB.watchRatio();
-    // While a message box or the About window is up, a press behind it leaves the focus in it.
+    // While a message box or the About window is up (C++ says), a press behind it leaves the focus in it.
     var keepFocus = function(event) {
-      var box = document.getElementById('MessageBox');
-      var up = document.getElementById('Form1').hasAttribute('inert') || VB.inerting ||
-          !box.hidden && !box.vbLeaving;
-      if (up && !event.target.closest('#MessageBox, #Form2'))
-        event.preventDefault();
+      if (_vb_modal() && !event.target.closest('#MessageBox, #Form2')) event.preventDefault();
     };
     document.addEventListener('mousedown', keepFocus, true);
     document.addEventListener('pointerdown', keepFocus, true);
@@ -410,7 +390,8 @@ mergeInto(LibraryManager.library, {
   vb_viewport__deps: ['$VB'],
   vb_viewport: function(what) {
     var inset = VB.insets();
-    return what == 0 ? innerWidth - inset[1] - inset[3] : what == 1 ? innerHeight - inset[0] - inset[2]
+    return what == Viewport.Width ? innerWidth - inset[1] - inset[3]
+         : what == Viewport.Height ? innerHeight - inset[0] - inset[2]
          : devicePixelRatio || 1;
   },
   // The stage holds the windows at their logical size, scaled as a whole and centred in the safe area.

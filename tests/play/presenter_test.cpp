@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,7 +62,10 @@ public:
     void PaintFace(int slot, const std::vector<int>& shown) override { painted[slot] = shown; }
     // Digits of one width, as most fonts' are.
     int FaceWidth(int number) const override { return 7 * static_cast<int>(std::to_string(number).size()); }
-    void CopyToPlayer(int slot) override { copied = slot; }
+    void CopyToPlayer(int slot) override {
+        copied = slot;
+        if (onCopy) onCopy();
+    }
     void Focus(Control control) override { focused = Name(control); }
     void Announce(const std::string& text, bool fresh) override {
         if (fresh || heard.empty()) heard.emplace_back();
@@ -86,7 +90,8 @@ public:
     Batches heard;
     std::map<int, std::vector<int>> painted;  // by slot, the numbers shown as last painted
     std::vector<std::string> asked;
-    std::function<void()> onAsk;  // what the box does as it opens
+    std::function<void()> onAsk;   // what the box does as it opens
+    std::function<void()> onCopy;  // what the screen reads as it copies the player's case
     Question open = Question::None;
     std::string focused;
     int copied = 0;
@@ -330,6 +335,14 @@ TEST_F(PresenterTest, ExitWhereTheWindowCannotCloseLeavesOnlyNewGame) {
     EXPECT_FALSE(screen.Shown("Label1"));
     EXPECT_FALSE(screen.Shown("Button2"));
     EXPECT_EQ(screen.focused, "Button1");
+    // The presenter says so too, which a front end reads rather than keeping its own copy.
+    const auto buttonsShown = [this] {
+        std::vector<bool> shown;
+        for (int n = -1; n <= static_cast<int>(golden::Buttons.size()); ++n)
+            shown.push_back(presenter.ButtonShown(n));
+        return shown;
+    };
+    EXPECT_EQ(buttonsShown(), (std::vector<bool>{false, true, false, false, false}));
     presenter.Navigate(Button(0), Navigation::Tab);
     EXPECT_EQ(screen.focused, "Button1");
     // A press that reaches a hidden button (a tap queued behind Exit's) does nothing: the About window
@@ -341,6 +354,7 @@ TEST_F(PresenterTest, ExitWhereTheWindowCannotCloseLeavesOnlyNewGame) {
     presenter.Press(Button(0));
     EXPECT_TRUE(screen.Shown("Button2"));
     EXPECT_TRUE(screen.Shown("Image1"));
+    EXPECT_EQ(buttonsShown(), (std::vector<bool>{false, true, true, true, false}));
     presenter.Navigate(Button(0), Navigation::Tab);
     EXPECT_EQ(screen.focused, "Button2");
 }
@@ -592,6 +606,22 @@ TEST_F(PresenterTest, AFaceShowsTheNumbersPaintedOnItThatAreNotCovered) {
     presenter.Press(Picture(0));
     EXPECT_EQ(screen.copied, 1);
     EXPECT_EQ(presenter.FacesShown(table::PlayerPicture), shown.at(1));
+}
+
+// The player's case lies or stands as the case picked did, which a screen reads from the presenter as
+// it copies the picture.
+TEST_F(PresenterTest, ThePlayersCaseStandsWhereThePickedOneStood) {
+    std::optional<bool> atCopy;
+    screen.onCopy = [&] { atCopy = presenter.PlayerStanding(); };
+    for (int slot = 1; slot <= CaseCount; ++slot) {
+        const golden::Box box = golden::Cases[static_cast<std::size_t>(slot - 1)];
+        random.Append(DrawsFor(Plain));
+        presenter.Press(Button(0));
+        atCopy.reset();
+        presenter.Press(Picture(slot - 1));
+        EXPECT_EQ(atCopy, box.height > box.width) << "slot " << slot;
+        EXPECT_EQ(presenter.PlayerStanding(), box.height > box.width) << "slot " << slot;
+    }
 }
 
 // Space after Space on wherever the focus lands, as a blind player opens case after case: the focus
