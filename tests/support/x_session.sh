@@ -163,10 +163,12 @@ start_window_manager() {
 }
 
 desktops_are() { [ "$(xdotool get_num_desktops 2>/dev/null)" = "$1" ]; }
+desktops_given() { xdotool get_num_desktops >/dev/null 2>&1; }
 # openbox has handled every event sent before this, once it has handled a change of the number of
-# desktops asked now and taken it back.
+# desktops asked now and taken it back. openbox gives the number a moment after it takes the screen.
 wm_settled() {
     local desktops
+    wait_for "openbox giving its number of desktops" desktops_given
     desktops=$(xdotool get_num_desktops)
     xdotool set_num_desktops $((desktops + 1))
     wait_for "openbox giving $((desktops + 1)) desktops" desktops_are $((desktops + 1))
