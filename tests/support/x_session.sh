@@ -57,6 +57,8 @@ trap 'exit 1' INT TERM
 fail() {
     echo "FAIL: $*" >&2
     [ -s "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
+    [ -n "${VALIMBO_OPENBOX_DEBUG:-}" ] && [ -s "$work/openbox.log" ] &&
+        tail -n 60 "$work/openbox.log" | sed 's/^/  openbox: /' >&2
     exit 1
 }
 
@@ -144,13 +146,34 @@ screen_managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'w
 
 # start_window_manager: openbox on the display, with its stock configuration (Alt+F4 closes a window),
 # managing the screen once this returns; start_game then expects the frame at the window's place.
+# With VALIMBO_OPENBOX_DEBUG set, openbox logs its focus handling and a failure shows the log's end.
 start_window_manager() {
     mkdir -p "$work/openbox"
-    XDG_CONFIG_HOME="$work/openbox" XDG_CACHE_HOME="$work/openbox" openbox --sm-disable \
-        </dev/null >"$work/openbox.log" 2>&1 &
+    XDG_CONFIG_HOME="$work/openbox" XDG_CACHE_HOME="$work/openbox" \
+        openbox --sm-disable ${VALIMBO_OPENBOX_DEBUG:+--debug --debug-focus} </dev/null >"$work/openbox.log" 2>&1 &
     keep_with_session $!
     wait_for "openbox managing the screen" screen_managed
+    # The first key pressed through XTEST gives the server's clients a new keyboard map, and openbox
+    # answers it by taking its key bindings away and grabbing them again: Alt+F4 pressed meanwhile
+    # reaches the focused window, not openbox, and closes nothing. A key pressed now, with no window
+    # to take it, and openbox done with the new map, keeps that out of the tests.
+    xdotool key shift
+    wm_settled
     window_manager=openbox
+}
+
+desktops_are() { [ "$(xdotool get_num_desktops 2>/dev/null)" = "$1" ]; }
+desktops_given() { xdotool get_num_desktops >/dev/null 2>&1; }
+# openbox has handled every event sent before this, once it has handled a change of the number of
+# desktops asked now and taken it back. openbox gives the number a moment after it takes the screen.
+wm_settled() {
+    local desktops
+    wait_for "openbox giving its number of desktops" desktops_given
+    desktops=$(xdotool get_num_desktops)
+    xdotool set_num_desktops $((desktops + 1))
+    wait_for "openbox giving $((desktops + 1)) desktops" desktops_are $((desktops + 1))
+    xdotool set_num_desktops "$desktops"
+    wait_for "openbox giving $desktops desktops again" desktops_are "$desktops"
 }
 
 # Asks for the owner, not the service, so that activation does not start a second bus.
