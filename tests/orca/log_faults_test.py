@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SPEECH = "12:00:00.000000 - SPEECH OUTPUT: 'Выбери свой чемодан.'{'established': False}\n"
+SPEECH = "12:00:00.000000 - SPEECH OUTPUT: 'Something said.'{'established': False}\n"
 EXCEPTION = "12:00:00.000000 - ERROR: Exception evaluating event: object:state-changed:showing\n"
 
 # Waits for a step with anything said, as a test by ear waits for what a key should bring.
@@ -44,7 +44,7 @@ except OSError:
 
 CASES = [
     # (name, the log's lines, whether its writer is the full disk's, what the reader says, its status)
-    ("a healthy log is heard", [SPEECH], False, "heard: ['Выбери свой чемодан']", 0),
+    ("a healthy log is heard", [SPEECH], False, "heard: ['Something said']", 0),
     ("a write that Orca failed to make", [SPEECH, "Exception when trying to write text\n"], False,
      "FAIL: Orca could not write its log (a full disk?): Exception when trying to write text", 1),
     ("an exception storm", [EXCEPTION] * 10 + [SPEECH], False, "FAIL: Orca reports exceptions, 10 so far", 1),

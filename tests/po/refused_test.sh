@@ -15,12 +15,14 @@ compile() {
         >"$work/out" 2>&1
 }
 
-while IFS='|' read -r fixture code said; do
+# Each row: the fixture, its language, where msgfmt is to place the fault, and what it is to say of it.
+while IFS='|' read -r fixture code where said; do
     if compile "$fixture" "$code"; then
         echo "FAIL: $fixture was compiled" >&2
         errors=$((errors + 1))
-    elif ! grep -qF "The catalog $fixtures/$fixture is refused" "$work/out" || ! grep -qF "$said" "$work/out"; then
-        echo "FAIL: $fixture refused without saying \"$said\":" >&2
+    elif ! grep -qF "The catalog $fixtures/$fixture is refused" "$work/out" || ! grep -qF "$where" "$work/out" ||
+        ! grep -qF "$said" "$work/out"; then
+        echo "FAIL: $fixture refused without saying \"$where ... $said\":" >&2
         cat "$work/out" >&2
         errors=$((errors + 1))
     elif [ -e "$work/$fixture.mo" ]; then
@@ -28,9 +30,9 @@ while IFS='|' read -r fixture code said; do
         errors=$((errors + 1))
     fi
 done <<'TABLE'
-lost_argument.po|de|lost_argument.po:15: a format specification for argument 2 doesn't exist in 'msgstr'
-unknown_argument.po|de|unknown_argument.po:19: a format specification for argument 3, as in 'msgstr', doesn't exist in 'msgid'
-sound.po|en|its header does not say "Language: en\n"
+lost_argument.po|de|lost_argument.po:15:|for argument 2 doesn't exist in 'msgstr'
+unknown_argument.po|de|unknown_argument.po:19:|for argument 3, as in 'msgstr', doesn't exist in 'msgid'
+sound.po|en|sound.po|its header does not say "Language: en\n"
 TABLE
 
 if ! compile sound.po de || [ ! -s "$work/sound.po.mo" ]; then
