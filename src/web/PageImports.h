@@ -67,8 +67,9 @@ void vb_replay();
 void vb_test_hooks();  // page_test.js, in the page built for the tests alone
 #endif
 double vb_viewport(valimbo::web::Viewport what);
-// Scales the stage to this many CSS pixels per logical pixel, centred in the safe area.
-void vb_place_stage(double scale);
+// Scales the stage, a board of this logical size, to this many CSS pixels per logical pixel, centred
+// in the safe area.
+void vb_place_stage(double scale, int boardWidth, int boardHeight);
 // The address names the deal being played: ?seed=N put in place of the one before, no new entry.
 void vb_address_seed(std::uint32_t seed);
 }

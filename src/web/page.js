@@ -394,12 +394,13 @@ mergeInto(LibraryManager.library, {
          : what == Viewport.Height ? innerHeight - inset[0] - inset[2]
          : devicePixelRatio || 1;
   },
-  // The stage holds the windows at their logical size, scaled as a whole and centred in the safe area.
+  // The stage holds the windows at their logical size (the board's, given: reading it back from the
+  // page would lay out the board half built), scaled as a whole and centred in the safe area.
   vb_place_stage__deps: ['$VB'],
-  vb_place_stage: function(scale) {
+  vb_place_stage: function(scale, boardWidth, boardHeight) {
     var stage = document.getElementById('stage'), inset = VB.insets();
     var width = innerWidth - inset[1] - inset[3], height = innerHeight - inset[0] - inset[2];
-    stage.style.transform = 'translate(' + (inset[3] + (width - stage.offsetWidth * scale) / 2) + 'px,' +
-        (inset[0] + (height - stage.offsetHeight * scale) / 2) + 'px) scale(' + scale + ')';
+    stage.style.transform = 'translate(' + (inset[3] + (width - boardWidth * scale) / 2) + 'px,' +
+        (inset[0] + (height - boardHeight * scale) / 2) + 'px) scale(' + scale + ')';
   },
 });
