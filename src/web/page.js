@@ -12,9 +12,12 @@ mergeInto(LibraryManager.library, {
       var text = UTF8ToString(id);
       return text.charAt(0) == '#' ? document.querySelector(text) : document.getElementById(text);
     },
-    // The screen's safe area, [top, right, bottom, left] in CSS pixels, as the page's start-up script
-    // keeps it (index.html).
-    insets: function() { return vbSafeArea(); },
+    // The viewport's width and height inside the screen's safe area, in CSS pixels, and the area's
+    // insets, [top, right, bottom, left], as the page's start-up script keeps them (index.html).
+    viewport: function() {
+      var inset = vbSafeArea(), size = vbViewportSize();
+      return {inset: inset, width: size[0] - inset[1] - inset[3], height: size[1] - inset[0] - inset[2]};
+    },
     // The board takes the layout for the viewport and its device pixels (C++ chooses).
     rescale: function() { _vb_rescale(devicePixelRatio || 1); },
     // The text kept in the browser's storage under a key, '' where there is none or no storage to read.
@@ -389,18 +392,16 @@ mergeInto(LibraryManager.library, {
   },
   vb_viewport__deps: ['$VB'],
   vb_viewport: function(what) {
-    var inset = VB.insets();
-    return what == Viewport.Width ? innerWidth - inset[1] - inset[3]
-         : what == Viewport.Height ? innerHeight - inset[0] - inset[2]
-         : devicePixelRatio || 1;
+    var viewport = VB.viewport();
+    return what == Viewport.Width ? viewport.width : what == Viewport.Height ? viewport.height : devicePixelRatio || 1;
   },
   // The stage holds the windows at their logical size (the board's, given: reading it back from the
   // page would lay out the board half built), scaled as a whole and centred in the safe area.
   vb_place_stage__deps: ['$VB'],
   vb_place_stage: function(scale, boardWidth, boardHeight) {
-    var stage = document.getElementById('stage'), inset = VB.insets();
-    var width = innerWidth - inset[1] - inset[3], height = innerHeight - inset[0] - inset[2];
-    stage.style.transform = 'translate(' + (inset[3] + (width - boardWidth * scale) / 2) + 'px,' +
-        (inset[0] + (height - boardHeight * scale) / 2) + 'px) scale(' + scale + ')';
+    var viewport = VB.viewport(), inset = viewport.inset;
+    document.getElementById('stage').style.transform =
+        'translate(' + (inset[3] + (viewport.width - boardWidth * scale) / 2) + 'px,' +
+        (inset[0] + (viewport.height - boardHeight * scale) / 2) + 'px) scale(' + scale + ')';
   },
 });
