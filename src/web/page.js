@@ -49,6 +49,7 @@ mergeInto(LibraryManager.library, {
       VB.pending.splice(0).forEach(function(then) { then(); });
     },
     inerting: null,  // the pending inert of the board (vb_inert)
+    art: [],  // the case art by kind (CaseArt), as ImageData
     // Hides an element. One with the focus inside is unseen and takes no pointer at once, but leaves the
     // accessibility tree (gone, which hides it unless told) only later: its vbLeaving is set meanwhile.
     hide: function(element, gone) {
@@ -182,14 +183,16 @@ mergeInto(LibraryManager.library, {
   vb_reload: function() { location.reload(); },
   vb_crypto_seed: function() { return crypto.getRandomValues(new Uint32Array(1))[0] | 0; },
 
-  // A canvas of w x h device pixels showing rgba (w * h * 4 bytes).
+  vb_art__deps: ['$VB'],
+  vb_art: function(art, rgba, w, h) {
+    VB.art[art] = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), w, h);
+  },
   vb_pixels__deps: ['$VB'],
-  vb_pixels: function(id, rgba, w, h) {
-    var canvas = VB.byId(id);
-    canvas.width = w;
-    canvas.height = h;
-    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)),
-                                                       w, h), 0, 0);
+  vb_pixels: function(id, art) {
+    var canvas = VB.byId(id), pixels = VB.art[art];
+    canvas.width = pixels.width;
+    canvas.height = pixels.height;
+    canvas.getContext('2d').putImageData(pixels, 0, 0);
   },
   vb_copy_canvas__deps: ['$VB'],
   vb_copy_canvas: function(from, to) {
