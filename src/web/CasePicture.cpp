@@ -49,34 +49,27 @@ void CasePicture::Draw(double scale, const std::vector<int>& numbers) {
 
 void CasePicture::Draw(const CanvasArt& art, const std::vector<int>& numbers) {
     VALIMBO_CHECK(art.kind == kind_);
-    drawn_ = true;
     scale_ = art.scale;
-    vb_draw_art(ArtOf(kind_));
-    for (const int number : numbers) Paint(number);
-    vb_show_drawing(canvas_.c_str());
+    vb_pixels(canvas_.c_str(), ArtOf(kind_));
+    for (const int number : numbers) PaintNumber(number);
 }
 
-void CasePicture::PaintOver(int number) const {
-    VALIMBO_CHECK(drawn_);
-    vb_draw_over(canvas_.c_str());
-    Paint(number);
-    vb_show_drawing(canvas_.c_str());
-}
-
-void CasePicture::Paint(int number) const {
+void CasePicture::PaintNumber(int number) const {
+    const std::string text = std::to_string(number);
+    const std::string font = FontCss(table::FaceFont);
     const int width = FaceTextWidth(number);
     const table::Box& square = table::FaceSquare;
     const std::string background = ColourCss(table::FaceBackground);
-    vb_fill(scale_, square.left, square.top, square.width, square.height, background.c_str());
+    vb_fill(canvas_.c_str(), scale_, square.left, square.top, square.width, square.height,
+            background.c_str());
     const table::Point place = table::FaceTextPlace(kind_ == art::CaseKind::kHorizontal, width);
-    vb_opaque_text(scale_, place.x, place.y, width, FaceAscent() + FaceDescent(), FaceAscent(),
-                   FontCss(table::FaceFont).c_str(), std::to_string(number).c_str(),
-                   ColourCss(table::FaceText).c_str(), background.c_str());
+    vb_opaque_text(canvas_.c_str(), scale_, place.x, place.y, width, FaceAscent() + FaceDescent(),
+                   FaceAscent(), font.c_str(), text.c_str(), ColourCss(table::FaceText).c_str(),
+                   background.c_str());
 }
 
 void CasePicture::CopyFrom(const CasePicture& other) {
     kind_ = other.kind_;
-    drawn_ = other.drawn_;
     scale_ = other.scale_;
     vb_copy_canvas(other.canvas_.c_str(), canvas_.c_str());
 }

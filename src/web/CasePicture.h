@@ -24,27 +24,21 @@ class CasePicture {
 public:
     CasePicture(std::string canvas, art::CaseKind kind) : canvas_(std::move(canvas)), kind_(kind) {}
 
-    // Draws the art at scale (device pixels per logical pixel) and paints the numbers on it, oldest
-    // first: for each a white square, then the number in its opaque white cell centred on the face,
-    // nothing else of an earlier number erased.
+    // Draws the art at scale (device pixels per logical pixel) and paints the numbers on it, oldest first.
     void Draw(double scale, const std::vector<int>& numbers = {});
     // The same with the art of this picture's kind that the page was given last.
     void Draw(const CanvasArt& art, const std::vector<int>& numbers = {});
     art::CaseKind Kind() const { return kind_; }
-    // Paints a number over the picture as it is (drawn at least once).
-    void PaintOver(int number) const;
-    // Drawn at least once: a picture never drawn shows nothing yet, and has nothing to draw anew.
-    bool Drawn() const { return drawn_; }
+    // A white square, then the number in its opaque white cell centred on the face; nothing else of
+    // an earlier number is erased.
+    void PaintNumber(int number) const;
     // Becomes a copy of other's picture, numbers and all.
     void CopyFrom(const CasePicture& other);
 
 private:
-    void Paint(int number) const;  // on the drawing
-
     std::string canvas_;
-    double scale_ = 1;
     art::CaseKind kind_;
-    bool drawn_ = false;
+    double scale_ = 1;
 };
 
 }  // namespace valimbo::web

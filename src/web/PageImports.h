@@ -16,7 +16,7 @@ enum class PageString : int { Languages = 0, Seed = 1, SeedCount = 2, Folder = 3
 enum class Viewport : int { Width = 0, Height = 1, DeviceRatio = 2 };
 // A message box asks Yes or No, or informs with OK.
 enum class BoxKind : int { Question = 0, Information = 1 };
-// The case art the page keeps, one of each kind (vb_art), for the pictures drawn from it (vb_draw_art).
+// The case art the page keeps, one of each kind (vb_art), for the pictures drawn from it (vb_pixels).
 enum class CaseArt : int { Lying = 0, Standing = 1 };
 // The bytes of the buffer a key's name (KeyboardEvent.key) is written into, its end included.
 inline constexpr int KeyNameSize = 32;
@@ -50,19 +50,13 @@ void vb_storage_off(const char* text, const char* lang);
 void vb_reload();
 // Keeps the art of one kind of case: width x height device pixels of rgba (width * height * 4 bytes).
 void vb_art(valimbo::web::CaseArt art, const std::uint8_t* rgba, int width, int height);
-// A case picture is drawn on the page's one canvas for drawing (off the page), from the art, then shown
-// whole on its own canvas (vb_show_drawing): a canvas of its own for each face's text would make its
-// font ready to draw with for each.
-void vb_draw_art(valimbo::web::CaseArt art);
-// The same, from the picture a canvas shows now: what is painted on it is painted over that.
-void vb_draw_over(const char* id);
-void vb_fill(double scale, int left, int top, int width, int height, const char* colour);
-// Text at (x, y) whose cell (width by height, the baseline at ascent) is first filled with background.
-void vb_opaque_text(double scale, int x, int y, int width, int height, int ascent, const char* font,
-                    const char* text, const char* colour, const char* background);
-// The canvas becomes of the drawing's size, showing it.
-void vb_show_drawing(const char* id);
+// A canvas of the art's size showing the art.
+void vb_pixels(const char* id, valimbo::web::CaseArt art);
 void vb_copy_canvas(const char* from, const char* to);
+void vb_fill(const char* id, double scale, int left, int top, int width, int height, const char* colour);
+// Text at (x, y) whose cell (width by height, the baseline at ascent) is first filled with background.
+void vb_opaque_text(const char* id, double scale, int x, int y, int width, int height, int ascent,
+                    const char* font, const char* text, const char* colour, const char* background);
 void vb_announce(const char* text, int fresh);
 void vb_inert(int on);
 void vb_box_words(const char* yes, const char* no, const char* ok);

@@ -217,19 +217,14 @@ void TForm1::Rescale(double ratio) {
     const double scale = choice.scale * (ratio > 0 ? ratio : 1);
     if (scale == scale_) return;
     scale_ = scale;
-    // Every case of a kind shows the same art: it is drawn once for all of them. A picture is first
-    // drawn as its face is first painted, by the deal (the pictures are made before it).
-    lying_ = RenderCase(art::CaseKind::kHorizontal, scale_);
-    standing_ = RenderCase(art::CaseKind::kVertical, scale_);
+    // Every case of a kind shows the same art: it is drawn once for all of them.
+    const CanvasArt lying = RenderCase(art::CaseKind::kHorizontal, scale_);
+    const CanvasArt standing = RenderCase(art::CaseKind::kVertical, scale_);
     for (std::size_t picture = 0; picture < pictures_.size(); ++picture) {
-        CasePicture& shown = pictures_[picture];
-        if (shown.Drawn()) shown.Draw(ArtFor(shown), presenter_.FacesShown(static_cast<int>(picture)));
+        const bool flat = pictures_[picture].Kind() == art::CaseKind::kHorizontal;
+        pictures_[picture].Draw(flat ? lying : standing, presenter_.FacesShown(static_cast<int>(picture)));
     }
     if (about_) about_->Rescale(scale_);
-}
-
-const CanvasArt& TForm1::ArtFor(const CasePicture& picture) const {
-    return picture.Kind() == art::CaseKind::kHorizontal ? lying_ : standing_;
 }
 
 void TForm1::Click(int control) {
@@ -361,13 +356,7 @@ void TForm1::SetText(play::Control control, const std::string& text) {
 }
 
 void TForm1::PaintFace(int slot, const std::vector<int>& shown) {
-    // Painted over the picture as it is, which keeps every remain of the numbers before (the first
-    // is painted as the picture is first drawn).
-    CasePicture& picture = pictures_[static_cast<std::size_t>(slot - 1)];
-    if (picture.Drawn())
-        picture.PaintOver(shown.back());
-    else
-        picture.Draw(ArtFor(picture), shown);
+    pictures_[static_cast<std::size_t>(slot - 1)].PaintNumber(shown.back());
     // Assistive technology reads the painted number as the case's name.
     SetAttribute(PictureId(slot - 1), "aria-label", std::to_string(shown.back()));
 }

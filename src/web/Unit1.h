@@ -65,16 +65,12 @@ private:
     void Arrange(table::Layout layout);
     bool LeavesPage(int control, bool back);
     bool BoxKeyOn(int control, Key key, bool down, bool shift);
-    const CanvasArt& ArtFor(const CasePicture& picture) const;
 
     const table::Texts& texts_;
     std::vector<CasePicture> pictures_;  // slots 1..22, then the player's case
     table::Layout layout_ = table::Layout::Design;
     bool arranged_ = false;
-    double scale_ = 0;  // device pixels per logical pixel
-    // The art of each kind that the page has, at scale_.
-    CanvasArt lying_{art::CaseKind::kHorizontal, 1};
-    CanvasArt standing_{art::CaseKind::kVertical, 1};
+    double scale_ = 0;       // device pixels per logical pixel
     int selectedEntry_ = 0;  // the entry marked as the list's selected one, 1..22
     int pressed_ = 0;        // the control a Space or Enter went down on, acted on when it comes up
     Key pressedKey_ = Key::None;

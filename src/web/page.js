@@ -50,16 +50,6 @@ mergeInto(LibraryManager.library, {
     },
     inerting: null,  // the pending inert of the board (vb_inert)
     art: [],  // the case art by kind (CaseArt), as ImageData
-    drawing: null,  // the canvas a case picture is drawn on before it is shown (vb_draw_art)
-    // The drawing's context, the canvas of that size.
-    startDrawing: function(width, height) {
-      var drawing = VB.drawing = VB.drawing || document.createElement('canvas');
-      if (drawing.width != width || drawing.height != height) {
-        drawing.width = width;
-        drawing.height = height;
-      }
-      return drawing.getContext('2d');
-    },
     // Hides an element. One with the focus inside is unseen and takes no pointer at once, but leaves the
     // accessibility tree (gone, which hides it unless told) only later: its vbLeaving is set meanwhile.
     hide: function(element, gone) {
@@ -197,29 +187,12 @@ mergeInto(LibraryManager.library, {
   vb_art: function(art, rgba, w, h) {
     VB.art[art] = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), w, h);
   },
-  vb_draw_art__deps: ['$VB'],
-  vb_draw_art: function(art) {
-    var pixels = VB.art[art];
-    VB.startDrawing(pixels.width, pixels.height).putImageData(pixels, 0, 0);
-  },
-  vb_draw_over__deps: ['$VB'],
-  vb_draw_over: function(id) {
-    var canvas = VB.byId(id), context = VB.startDrawing(canvas.width, canvas.height);
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.globalCompositeOperation = 'copy';
-    context.drawImage(canvas, 0, 0);
-    context.globalCompositeOperation = 'source-over';
-  },
-  vb_show_drawing__deps: ['$VB'],
-  vb_show_drawing: function(id) {
-    var canvas = VB.byId(id), drawing = VB.drawing;
-    if (canvas.width != drawing.width || canvas.height != drawing.height) {
-      canvas.width = drawing.width;
-      canvas.height = drawing.height;
-    }
-    var context = canvas.getContext('2d');
-    context.globalCompositeOperation = 'copy';
-    context.drawImage(drawing, 0, 0);
+  vb_pixels__deps: ['$VB'],
+  vb_pixels: function(id, art) {
+    var canvas = VB.byId(id), pixels = VB.art[art];
+    canvas.width = pixels.width;
+    canvas.height = pixels.height;
+    canvas.getContext('2d').putImageData(pixels, 0, 0);
   },
   vb_copy_canvas__deps: ['$VB'],
   vb_copy_canvas: function(from, to) {
@@ -229,16 +202,16 @@ mergeInto(LibraryManager.library, {
     target.getContext('2d').drawImage(source, 0, 0);
   },
   vb_fill__deps: ['$VB'],
-  vb_fill: function(scale, left, top, width, height, colour) {
-    var context = VB.drawing.getContext('2d');
+  vb_fill: function(id, scale, left, top, width, height, colour) {
+    var context = VB.byId(id).getContext('2d');
     context.setTransform(scale, 0, 0, scale, 0, 0);
     context.fillStyle = UTF8ToString(colour);
     context.fillRect(left, top, width, height);
   },
   // Text whose cell, placed by the table's metrics of the font, is first filled with background.
   vb_opaque_text__deps: ['$VB'],
-  vb_opaque_text: function(scale, x, y, width, height, ascent, font, text, colour, background) {
-    var context = VB.drawing.getContext('2d');
+  vb_opaque_text: function(id, scale, x, y, width, height, ascent, font, text, colour, background) {
+    var context = VB.byId(id).getContext('2d');
     context.setTransform(scale, 0, 0, scale, 0, 0);
     context.font = UTF8ToString(font);
     context.textBaseline = 'alphabetic';
