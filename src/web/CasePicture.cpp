@@ -7,6 +7,7 @@
 
 #include "Dom.h"
 #include "PageImports.h"
+#include "table/Checked.h"
 #include "table/Geometry.h"
 #include "table/Look.h"
 
@@ -15,16 +16,22 @@ namespace valimbo::web {
 namespace {
 
 std::vector<std::uint8_t> Rgba(const art::Picture& picture) {
-    std::vector<std::uint8_t> rgba;
-    rgba.reserve(static_cast<std::size_t>(picture.Width() * picture.Height() * 4));
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(picture.Width() * picture.Height()) * 4);
+    std::size_t at = 0;
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
             const art::Rgb pixel = picture.At(x, y);
-            rgba.insert(rgba.end(), {pixel.r, pixel.g, pixel.b,
-                                     pixel == art::kKey ? std::uint8_t{0} : std::uint8_t{255}});
+            rgba[at++] = pixel.r;
+            rgba[at++] = pixel.g;
+            rgba[at++] = pixel.b;
+            rgba[at++] = pixel == art::kKey ? 0 : 255;
         }
     }
     return rgba;
+}
+
+CaseArt ArtOf(art::CaseKind kind) {
+    return kind == art::CaseKind::kHorizontal ? CaseArt::Lying : CaseArt::Standing;
 }
 
 }  // namespace
@@ -32,7 +39,8 @@ std::vector<std::uint8_t> Rgba(const art::Picture& picture) {
 CanvasArt RenderCase(art::CaseKind kind, double scale) {
     scale = std::max(1.0, scale);
     const art::Picture picture = art::DrawCase(kind, scale);
-    return {scale, picture.Width(), picture.Height(), Rgba(picture)};
+    vb_art(ArtOf(kind), Rgba(picture).data(), picture.Width(), picture.Height());
+    return {kind, scale};
 }
 
 void CasePicture::Draw(double scale, const std::vector<int>& numbers) {
@@ -40,8 +48,9 @@ void CasePicture::Draw(double scale, const std::vector<int>& numbers) {
 }
 
 void CasePicture::Draw(const CanvasArt& art, const std::vector<int>& numbers) {
+    VALIMBO_CHECK(art.kind == kind_);
     scale_ = art.scale;
-    vb_pixels(canvas_.c_str(), art.rgba.data(), art.width, art.height);
+    vb_pixels(canvas_.c_str(), ArtOf(kind_));
     for (const int number : numbers) PaintNumber(number);
 }
 

@@ -2,7 +2,6 @@
 // it. Which numbers a face shows is the presenter's to say; a new scale draws the picture again with them.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,14 +9,15 @@
 
 namespace valimbo::web {
 
-// The art of one kind of case at one scale, as a canvas takes it: drawn once for every case it shows.
+// The art of one kind of case at one scale, as the page keeps it: drawn once for every case it shows,
+// until the art of its kind is drawn again.
 struct CanvasArt {
+    art::CaseKind kind;
     double scale;  // at least 1
-    int width;
-    int height;
-    std::vector<std::uint8_t> rgba;  // width * height pixels, the key colour see-through
 };
 
+// Draws the art of a kind at scale (device pixels per logical pixel) and hands it to the page, the key
+// colour see-through.
 CanvasArt RenderCase(art::CaseKind kind, double scale);
 
 class CasePicture {
@@ -26,7 +26,7 @@ public:
 
     // Draws the art at scale (device pixels per logical pixel) and paints the numbers on it, oldest first.
     void Draw(double scale, const std::vector<int>& numbers = {});
-    // The same with the art already rendered, of this picture's kind.
+    // The same with the art of this picture's kind that the page was given last.
     void Draw(const CanvasArt& art, const std::vector<int>& numbers = {});
     art::CaseKind Kind() const { return kind_; }
     // A white square, then the number in its opaque white cell centred on the face; nothing else of

@@ -16,6 +16,8 @@ enum class PageString : int { Languages = 0, Seed = 1, SeedCount = 2, Folder = 3
 enum class Viewport : int { Width = 0, Height = 1, DeviceRatio = 2 };
 // A message box asks Yes or No, or informs with OK.
 enum class BoxKind : int { Question = 0, Information = 1 };
+// The case art the page keeps, one of each kind (vb_art), for the pictures drawn from it (vb_pixels).
+enum class CaseArt : int { Lying = 0, Standing = 1 };
 // The bytes of the buffer a key's name (KeyboardEvent.key) is written into, its end included.
 inline constexpr int KeyNameSize = 32;
 
@@ -46,7 +48,10 @@ void vb_watch_kept();
 void vb_storage_off(const char* text, const char* lang);
 // Loads the page again from its address.
 void vb_reload();
-void vb_pixels(const char* id, const std::uint8_t* rgba, int width, int height);
+// Keeps the art of one kind of case: width x height device pixels of rgba (width * height * 4 bytes).
+void vb_art(valimbo::web::CaseArt art, const std::uint8_t* rgba, int width, int height);
+// A canvas of the art's size showing the art.
+void vb_pixels(const char* id, valimbo::web::CaseArt art);
 void vb_copy_canvas(const char* from, const char* to);
 void vb_fill(const char* id, double scale, int left, int top, int width, int height, const char* colour);
 // Text at (x, y) whose cell (width by height, the baseline at ascent) is first filled with background.
@@ -67,8 +72,9 @@ void vb_replay();
 void vb_test_hooks();  // page_test.js, in the page built for the tests alone
 #endif
 double vb_viewport(valimbo::web::Viewport what);
-// Scales the stage to this many CSS pixels per logical pixel, centred in the safe area.
-void vb_place_stage(double scale);
+// Scales the stage, a board of this logical size, to this many CSS pixels per logical pixel, centred
+// in the safe area.
+void vb_place_stage(double scale, int boardWidth, int boardHeight);
 // The address names the deal being played: ?seed=N put in place of the one before, no new entry.
 void vb_address_seed(std::uint32_t seed);
 }

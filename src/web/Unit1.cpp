@@ -212,7 +212,8 @@ void TForm1::Rescale(double ratio) {
     const table::LayoutChoice choice =
         table::ChooseLayout(vb_viewport(Viewport::Width), vb_viewport(Viewport::Height));
     if (!arranged_ || choice.layout != layout_) Arrange(choice.layout);
-    vb_place_stage(choice.scale);
+    const table::Size board = table::BoardSize(layout_);
+    vb_place_stage(choice.scale, board.width, board.height);
     const double scale = choice.scale * (ratio > 0 ? ratio : 1);
     if (scale == scale_) return;
     scale_ = scale;

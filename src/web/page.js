@@ -12,9 +12,12 @@ mergeInto(LibraryManager.library, {
       var text = UTF8ToString(id);
       return text.charAt(0) == '#' ? document.querySelector(text) : document.getElementById(text);
     },
-    // The screen's safe area, [top, right, bottom, left] in CSS pixels, as the page's start-up script
-    // keeps it (index.html).
-    insets: function() { return vbSafeArea(); },
+    // The viewport's width and height inside the screen's safe area, in CSS pixels, and the area's
+    // insets, [top, right, bottom, left], as the page's start-up script keeps them (index.html).
+    viewport: function() {
+      var inset = vbSafeArea(), size = vbViewportSize();
+      return {inset: inset, width: size[0] - inset[1] - inset[3], height: size[1] - inset[0] - inset[2]};
+    },
     // The board takes the layout for the viewport and its device pixels (C++ chooses).
     rescale: function() { _vb_rescale(devicePixelRatio || 1); },
     // The text kept in the browser's storage under a key, '' where there is none or no storage to read.
@@ -46,6 +49,7 @@ mergeInto(LibraryManager.library, {
       VB.pending.splice(0).forEach(function(then) { then(); });
     },
     inerting: null,  // the pending inert of the board (vb_inert)
+    art: [],  // the case art by kind (CaseArt), as ImageData
     // Hides an element. One with the focus inside is unseen and takes no pointer at once, but leaves the
     // accessibility tree (gone, which hides it unless told) only later: its vbLeaving is set meanwhile.
     hide: function(element, gone) {
@@ -179,14 +183,16 @@ mergeInto(LibraryManager.library, {
   vb_reload: function() { location.reload(); },
   vb_crypto_seed: function() { return crypto.getRandomValues(new Uint32Array(1))[0] | 0; },
 
-  // A canvas of w x h device pixels showing rgba (w * h * 4 bytes).
+  vb_art__deps: ['$VB'],
+  vb_art: function(art, rgba, w, h) {
+    VB.art[art] = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), w, h);
+  },
   vb_pixels__deps: ['$VB'],
-  vb_pixels: function(id, rgba, w, h) {
-    var canvas = VB.byId(id);
-    canvas.width = w;
-    canvas.height = h;
-    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)),
-                                                       w, h), 0, 0);
+  vb_pixels: function(id, art) {
+    var canvas = VB.byId(id), pixels = VB.art[art];
+    canvas.width = pixels.width;
+    canvas.height = pixels.height;
+    canvas.getContext('2d').putImageData(pixels, 0, 0);
   },
   vb_copy_canvas__deps: ['$VB'],
   vb_copy_canvas: function(from, to) {
@@ -389,17 +395,16 @@ mergeInto(LibraryManager.library, {
   },
   vb_viewport__deps: ['$VB'],
   vb_viewport: function(what) {
-    var inset = VB.insets();
-    return what == Viewport.Width ? innerWidth - inset[1] - inset[3]
-         : what == Viewport.Height ? innerHeight - inset[0] - inset[2]
-         : devicePixelRatio || 1;
+    var viewport = VB.viewport();
+    return what == Viewport.Width ? viewport.width : what == Viewport.Height ? viewport.height : devicePixelRatio || 1;
   },
-  // The stage holds the windows at their logical size, scaled as a whole and centred in the safe area.
+  // The stage holds the windows at their logical size (the board's, given: reading it back from the
+  // page would lay out the board half built), scaled as a whole and centred in the safe area.
   vb_place_stage__deps: ['$VB'],
-  vb_place_stage: function(scale) {
-    var stage = document.getElementById('stage'), inset = VB.insets();
-    var width = innerWidth - inset[1] - inset[3], height = innerHeight - inset[0] - inset[2];
-    stage.style.transform = 'translate(' + (inset[3] + (width - stage.offsetWidth * scale) / 2) + 'px,' +
-        (inset[0] + (height - stage.offsetHeight * scale) / 2) + 'px) scale(' + scale + ')';
+  vb_place_stage: function(scale, boardWidth, boardHeight) {
+    var viewport = VB.viewport(), inset = viewport.inset;
+    document.getElementById('stage').style.transform =
+        'translate(' + (inset[3] + (viewport.width - boardWidth * scale) / 2) + 'px,' +
+        (inset[0] + (viewport.height - boardHeight * scale) / 2) + 'px) scale(' + scale + ')';
   },
 });

@@ -60,6 +60,8 @@ export const playerCaseLying = table.PLAYER_CASE_LYING;
 export const playerCaseStanding = table.PLAYER_CASE_STANDING;
 export const prompt = table.PROMPT;
 export const cream = table.CREAM;
+// The white square a face number is painted on, within a case picture, in logical pixels.
+export const faceSquare = table.FACE_SQUARE;
 export const boardGrey = table.BOARD_GREY;
 // The About panel's bevels: the raised edge's top-left and the lowered edge's bottom-right in the highlight.
 export const bevel = { highlight: table.BEVEL_HIGHLIGHT, shadow: table.BEVEL_SHADOW };
