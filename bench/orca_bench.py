@@ -23,7 +23,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 with open(os.environ["VALIMBO_GOLDEN_JSON"], encoding="utf-8") as golden:
     WORDS = json.load(golden)["RUSSIAN"]
 F2_DEALS = 5  # fresh deals by F2, each after three openings and a bank's offer
-WHOLE_GAMES = 2  # each ends in the winnings, whose OK deals afresh
+WHOLE_GAMES = 4  # each ends in the winnings, whose OK deals afresh
 GOALS = {"an opening": None, "a box's answer": 250, "a fresh deal (F2)": 300,
          "a fresh deal (OK after the winnings)": 300}
 

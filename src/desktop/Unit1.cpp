@@ -152,7 +152,11 @@ void TForm1::CreateKeyboardPlay() {
         new valimbo::ui::BoardFocus(*this, presenter_, std::move(pictures), std::move(buttons), entries);
     // A screen reader tells the player's own case from the others by this.
     pl->setAccessibleDescription(ToQt(texts_[Text::PlayerCaseDescription]));
-    new valimbo::ui::TLabelList(*this, ToQt(texts_[Text::PrizeListName]), std::move(entries));
+    new valimbo::ui::TLabelList(*this, valimbo::ui::TLabelList::Kind::kList,
+                                ToQt(texts_[Text::PrizeListName]), std::move(entries));
+    std::vector<TLabel*> prizes;
+    for (int slot = 1; slot <= CaseCount; ++slot) prizes.push_back(&Label(table::PrizeLabelNamePrefix, slot));
+    new valimbo::ui::TLabelList(*this, valimbo::ui::TLabelList::Kind::kGroup, {}, std::move(prizes));
 }
 
 // The caption stays as it is; a screen reader, which says the window's name each time it is active

@@ -76,6 +76,10 @@ frame = wait_until("the main window on the accessibility bus", game_frame)
 if role(frame) != "frame":
     fail("the main window is a %s, not a frame" % role(frame))
 children = [frame.get_child_at_index(i) for i in range(frame.get_child_count())]
+# The window's controls: its children, and the children of the groups without a name or a role of their
+# own (fillers) that gather some of them, the prizes over the cases, for assistive technology.
+controls = children + [group.get_child_at_index(i) for group in children if group.get_role() == Atspi.Role.FILLER
+                       for i in range(group.get_child_count())]
 prompt = next(c for c in children if c.get_name() == WORDS["pick_prompt"])
 buttons = (WORDS["new_game"], WORDS["about"], WORDS["exit"])
 board = [c for c in children if c.get_role() == Atspi.Role.PUSH_BUTTON and c.get_name() not in buttons]
@@ -162,7 +166,7 @@ def key(name, expect, what):
         # back the prompt; the prize board's entries, back with a deal too, are left out.
         shown = [source.get_name() for kind, detail, source in events
                  if kind == "object:state-changed:showing" and detail == 1 and atspi.showing(source)
-                 and source.get_role() == Atspi.Role.LABEL and source in children
+                 and source.get_role() == Atspi.Role.LABEL and source in controls
                  and not in_prize_board(source)]
         say("%-9s -> %s%s" % (name, describe(obj), "".join("; shown: %r" % text for text in shown)))
     return kind, obj
@@ -172,8 +176,9 @@ def on_board(obj):
     return obj in board and atspi.showing(obj)
 
 
-def play(declining):
-    """One game from the pick; returns the bank's calls seen and the winnings message."""
+def play(declining, moving=None):
+    """One game from the pick; returns the bank's calls seen and the winnings message. With moving, a
+    key sent at once when the next deal's focus lands, before the screen reader could read on."""
     focused = wait_until("a case focused", lambda: next((c for c in board if atspi.has(c, Atspi.StateType.FOCUSED)), None))
     kind, obj = key("space", lambda f: on_board(f) and f is not focused and not atspi.showing(focused)
                     and atspi.showing(player_case), "the pick, and the focus going on")
@@ -212,14 +217,24 @@ def play(declining):
     # The winnings' OK, and a new deal with the focus still on the board.
     numbers = {case: case.get_name() for case in board}
     _, focus = key("Return", lambda f: on_board(f) and atspi.showing(prompt), "a new deal with the focus on a case")
-    told_after_the_prompt(numbers, focus)
+    if moving is not None:
+        subprocess.run(["xdotool", "key", moving], check=True)
+        moved = wait_until("the focus moved by %s after the new deal" % moving,
+                           lambda: next((source for kind, detail, source in events if kind == "object:state-changed:focused"
+                                         and detail == 1 and on_board(source) and source != focus), None))
+        say("%-9s -> %s" % (moving, describe(moved)))
+        told_after_the_prompt(numbers, focus, moved)
+    else:
+        told_after_the_prompt(numbers, focus)
     return calls, winnings
 
 
-def told_after_the_prompt(numbers, focus):
+def told_after_the_prompt(numbers, focus, moved=None):
     """A fresh deal's prompt is announced before the cases' new numbers are told, but for the focused
     case's, which the screen reader says after it: it works through every change it is told of before
-    it reads the next announcement. Every case whose number changed is told so."""
+    it reads the next announcement. Every case whose number changed is told so, and, where a key moved
+    the focus on meanwhile, before the case it moved to is focused: a screen reader keeps the names it
+    was told and would read the old number there."""
     for case in board:
         case.clear_cache()  # its name as the game gives it now
     renamed = {case for case in board if case.get_name() != numbers[case]}
@@ -238,6 +253,12 @@ def told_after_the_prompt(numbers, focus):
              if kind == RENAMED and source in renamed and source is not focus]
     if early:
         fail("the new numbers %r were told before the prompt" % early)
+    if moved is not None:
+        arrived = next(i for i, (kind, detail, source) in enumerate(events)
+                       if kind == "object:state-changed:focused" and detail == 1 and source == moved)
+        late = [source.get_name() for kind, _, source in events[arrived:] if kind == RENAMED and source in renamed]
+        if late:
+            fail("the new numbers %r were told after the focus moved to %s" % (late, describe(moved)))
 
 
 start = wait_until("the focus on a control", lambda: next(
@@ -258,7 +279,7 @@ if not winnings.startswith(WORDS["winnings_prefix"]):
 
 say("# game 2: the bank's first offer taken")
 key("Right", on_board, "the focus moved along the board")
-calls, winnings = play(declining=False)
+calls, winnings = play(declining=False, moving="Right")
 offer = calls[0][len(WORDS["offer_prefix"]):]
 if len(calls) != 1 or winnings != WORDS["winnings_prefix"] + offer:
     fail("game 2: the offer %r, the winnings %r" % (calls, winnings))

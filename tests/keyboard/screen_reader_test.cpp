@@ -295,6 +295,39 @@ TEST_F(ScreenReader, ThePrizesInPlayAreAListOfTheShownEntries) {
     EXPECT_EQ(lists, 1);
 }
 
+// The prizes over the cases are gathered in a group with no name, a filler that a screen reader passes
+// over, so that the window's own children, which it goes through whenever the window is active again,
+// are few; each is a label read by its prize, shown or not as it is drawn.
+TEST_F(ScreenReader, ThePrizesOverTheCasesAreAGroupOfTheirOwn) {
+    QAccessibleInterface* group = Accessible(PrizeLabel(1)).parent();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->role(), QAccessible::Client);
+    EXPECT_EQ(group->text(QAccessible::Name), QString());
+    EXPECT_EQ(group->parent()->object(), &form);
+    ASSERT_EQ(group->childCount(), CaseCount);
+    for (int slot = 1; slot <= CaseCount; ++slot) {
+        QAccessibleInterface& prize = Accessible(PrizeLabel(slot));
+        EXPECT_EQ(prize.role(), QAccessible::StaticText) << slot;
+        EXPECT_EQ(prize.parent(), group) << slot;
+        EXPECT_EQ(group->child(group->indexOfChild(&prize)), &prize) << slot;
+    }
+    QAccessibleInterface& window = Accessible(form);
+    int groups = 0;
+    for (int i = 0; i < window.childCount(); ++i) {
+        const QObject* child = window.child(i)->object();
+        for (int slot = 1; slot <= CaseCount; ++slot)
+            EXPECT_NE(child, &PrizeLabel(slot)) << "prize " << slot << " among the window's own children";
+        if (window.child(i) == group) ++groups;
+    }
+    EXPECT_EQ(groups, 1);
+
+    Open({1, 9});
+    EXPECT_FALSE(Accessible(PrizeLabel(9)).state().invisible);
+    EXPECT_EQ(Accessible(PrizeLabel(9)).text(QAccessible::Name), golden::Q(golden::Prize(9)));
+    EXPECT_TRUE(Accessible(PrizeLabel(8)).state().invisible);
+    EXPECT_EQ(group->childCount(), CaseCount) << "a hidden prize stays in the group, as not showing";
+}
+
 struct ListMove {
     const char* name;
     std::vector<int> opened;  // slots opened after the pick of slot 22; slot n holds prize n

@@ -42,10 +42,14 @@ FAILURES = LOG + ".failures"
 WRITE_FAILED = "Exception when trying to write text"
 EXCEPTION = "ERROR: Exception"
 EXCEPTION_STORM = 10  # exceptions by which Orca is taken to have stopped following the game
+# Orca drops an event whose control does not answer its first questions in time (a busy machine) and
+# logs that instead: a step never heard names them.
+DROPPED = "ERROR: Event is from potentially-defunct source"
 
 heard = []  # what was spoken, in order, without the closing full stop
 steps = []  # (what was done, where in heard its speech begins)
 exceptions = []  # Orca's exception lines, in order
+dropped = []  # the lines of the events Orca dropped, in order
 _position = 0  # how much of the log has been read
 
 
@@ -62,6 +66,8 @@ def listen():
             heard.append(found.group(1).strip().removesuffix("."))
         elif WRITE_FAILED in line:
             fail("Orca could not write its log (a full disk?): " + line.strip())
+        elif DROPPED in line:
+            dropped.append(line.strip())
         elif EXCEPTION in line:
             exceptions.append(line.strip())
             if len(exceptions) == EXCEPTION_STORM:
@@ -109,6 +115,8 @@ def wait(what, begin, found, signs, seconds=WAIT_SECONDS):
             return result
         if time.monotonic() > end:
             fault = "; Orca reported %d exceptions, the last: %s" % (len(exceptions), exceptions[-1]) if exceptions else ""
+            if dropped:
+                fault += "; Orca dropped %d events, the last: %s" % (len(dropped), dropped[-1])
             fail("after %s never heard %r; heard %r%s" % (what, signs, heard[begin:], fault))
         time.sleep(0.02)
 

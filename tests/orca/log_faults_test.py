@@ -15,6 +15,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPEECH = "12:00:00.000000 - SPEECH OUTPUT: 'Something said.'{'established': False}\n"
 EXCEPTION = "12:00:00.000000 - ERROR: Exception evaluating event: object:state-changed:showing\n"
+DROPPED = "12:00:00.000000 - ERROR: Event is from potentially-defunct source\n"
 
 # Waits for a step with anything said, as a test by ear waits for what a key should bring.
 READER = """
@@ -50,6 +51,8 @@ CASES = [
     ("an exception storm", [EXCEPTION] * 10 + [SPEECH], False, "FAIL: Orca reports exceptions, 10 so far", 1),
     ("a few exceptions and silence", [EXCEPTION] * 2, False,
      "FAIL: after the step never heard 'anything'; heard []; Orca reported 2 exceptions, the last: ", 1),
+    ("events dropped and silence", [DROPPED] * 3, False,
+     "FAIL: after the step never heard 'anything'; heard []; Orca dropped 3 events, the last: ", 1),
     ("a full disk under Orca's own writes", [], True,
      "FAIL: Orca's log is cut short: the debug file could not be written: OSError(27, 'File too large')", 1),
 ]

@@ -14,9 +14,12 @@ speech_server_ready() {
     kill -0 "$1" 2>/dev/null || fail "speech-dispatcher did not start: $(cat "$work/speechd.log")"
     return 1
 }
-# Once it has spoken; fails the script if it has died.
+# Once it follows the desktop by events alone; fails the script if it has died. Orca speaks its
+# greeting and then looks once for an active window, which it takes as its focus without a word: a game
+# whose window is up by then is never presented. Its log's line on starting the registry comes after
+# that look, just before its main loop, with its listeners registered long before.
 orca_ready() {
-    grep -q "SPEECH OUTPUT:" "$orca_log" 2>/dev/null && return 0
+    grep -q "ORCA: Starting registry" "$orca_log" 2>/dev/null && return 0
     kill -0 "$orca_pid" 2>/dev/null || fail "Orca did not start: $(cat "$work/orca.out")"
     return 1
 }
@@ -67,7 +70,7 @@ start_screen_reader_session() {
 # start_screen_reader [--process-name=NAME]: speech-dispatcher and Orca, after private_desktop_settings,
 # start_x and start_accessibility_bus, with the session's desktop settings saying that a screen reader
 # is on; Orca's process is named NAME ("orca-under-test" unless told, see own_orca.py) and its id is
-# orca_pid. Returns once Orca has spoken.
+# orca_pid. Returns once Orca has started following the desktop's events (see orca_ready).
 start_screen_reader() {
     [ "${XDG_CONFIG_HOME:-}" = "$work/config" ] || fail "start_screen_reader needs private_desktop_settings first"
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/orca-prefs"
@@ -92,5 +95,5 @@ start_screen_reader() {
         </dev/null >"$work/orca.out" 2>&1 &
     orca_pid=$!
     keep_with_session "$orca_pid"
-    wait_for "Orca speaking" orca_ready
+    wait_for "Orca following the desktop" orca_ready
 }

@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <chrono>
 
 #include "platform/Once.h"
 #include "table/Texts.h"
@@ -11,6 +13,22 @@
 namespace valimbo::ui {
 
 namespace {
+
+using std::chrono::milliseconds;
+
+// The window manager activates the window again at once after a message box; the changes do not wait
+// on a window that the player has left for another.
+constexpr milliseconds ForTheWindow{500};
+// A screen reader reads every change that reaches it before it reads on, changes that came after the
+// announcement included: a fresh deal's eighty changes cost Orca about 90 ms, even ignored. This long
+// after the announcement, a quarter second, Orca has said it on an unloaded machine (after the winnings,
+// the window's activation and focus take it some 200 ms); on a slower one they come sooner than it reads.
+constexpr milliseconds AfterTheAnnouncement{250};
+
+bool IsInput(QEvent::Type type) {
+    return type == QEvent::KeyPress || type == QEvent::ShortcutOverride || type == QEvent::MouseButtonPress ||
+           type == QEvent::MouseButtonDblClick || type == QEvent::Wheel;
+}
 
 QAccessibleInterface* ParentOf(const QObject& object) {
     return QAccessible::queryAccessibleInterface(object.parent());
@@ -74,10 +92,9 @@ TAnnouncer::TAnnouncer(QWidget& window)
       changes_(window, [this] { Schedule(); }) {
     InstallOnce<[] { QAccessible::installFactory(&Announcers); }>();
     window_.installEventFilter(this);
-    // The window manager activates the window again at once after a message box; the changes do not
-    // wait on a window that the player has left for another.
+    // Before any input is handled, what it meets is told as it is.
+    qApp->installEventFilter(this);
     changesDue_.setSingleShot(true);
-    changesDue_.setInterval(500);
     connect(&changesDue_, &QTimer::timeout, this, [this] { changes_.Release(); });
 }
 
@@ -94,12 +111,12 @@ void TAnnouncer::Schedule() {
 
 // A screen reader reads the name when the notification shows, so one showing says everything that is
 // pending; it is hidden first, so that each announcement is a new showing. The changes held meanwhile
-// follow it.
+// follow it a moment later.
 void TAnnouncer::Flush() {
     scheduled_ = false;
     if (!pending_.isEmpty()) {
         if (!window_.isActiveWindow()) {
-            if (!changesDue_.isActive()) changesDue_.start();
+            if (!changesDue_.isActive()) changesDue_.start(ForTheWindow);
             return;
         }
         said_ = pending_.join(QString::fromUtf8(table::SpokenSeparator));
@@ -109,14 +126,26 @@ void TAnnouncer::Flush() {
         QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
         emit Announced(said_);
+        changesDue_.start(AfterTheAnnouncement);
+        return;
     }
-    changesDue_.stop();
+    if (changesDue_.isActive()) return;
     changes_.Release();
 }
 
 // Activation and the focus it brings are told first; what waited for the window is said after them.
+// An input first has what is pending said and the held changes told, so that a screen reader following
+// it to another control reads that control as it now is; not while the announcement waits for the
+// window, whose controls the input cannot reach.
 bool TAnnouncer::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::WindowActivate && !pending_.isEmpty()) Schedule();
+    if (IsInput(event->type())) {
+        if (!pending_.isEmpty() && window_.isActiveWindow()) Flush();
+        if (pending_.isEmpty()) {
+            changesDue_.stop();
+            changes_.Release();
+        }
+    }
     return false;
 }
 

@@ -1,7 +1,7 @@
 // What a screen reader is to say when the screen changes without the focus moving: a notification in a
 // status bar that exists only for assistive technology, shown anew for each announcement; in a status
 // bar the screen reader says the text alone. Nothing of it is drawn. The changes of the window's
-// controls away from the focus are told after it (see HeldChanges).
+// controls away from the focus are told a moment after it, or at the next input (see HeldChanges).
 #pragma once
 
 #include <QObject>
@@ -46,7 +46,8 @@ private:
     QString said_;
     bool scheduled_ = false;
     HeldChanges changes_;
-    // While an announcement waits for the window, the changes wait with it, but not for long.
+    // When the held changes go: a moment after the announcement, or, while it waits for the window, not
+    // long after the input; and at the next input in any case.
     QTimer changesDue_;
 };
 

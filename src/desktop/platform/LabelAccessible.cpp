@@ -23,7 +23,8 @@ TLabel& TLabelAccessible::Label() const {
 
 // The click handler is set after the label is made, and its interface may be made before that.
 QAccessible::Role TLabelAccessible::role() const {
-    if (TLabelList::Of(Label()) != nullptr) return QAccessible::ListItem;
+    if (const TLabelList* list = TLabelList::Of(Label()); list != nullptr && list->IsList())
+        return QAccessible::ListItem;
     const QAccessible::Role given = QAccessibleWidget::role();
     return given == QAccessible::StaticText && Label().OnClick ? QAccessible::Button : given;
 }

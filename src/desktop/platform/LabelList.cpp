@@ -19,7 +19,10 @@ class ListAccessible : public QAccessibleObject {
 public:
     explicit ListAccessible(TLabelList& list) : QAccessibleObject(&list) {}
 
-    QAccessible::Role role() const override { return QAccessible::List; }
+    // A client area is a filler on the accessibility bus, which a screen reader takes for layout alone.
+    QAccessible::Role role() const override {
+        return List().IsList() ? QAccessible::List : QAccessible::Client;
+    }
     QAccessible::State state() const override { return {}; }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? List().Name() : QString();
@@ -27,16 +30,16 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(object()->parent());
     }
-    int childCount() const override { return static_cast<int>(List().Shown().size()); }
+    int childCount() const override { return static_cast<int>(List().Members().size()); }
     QAccessibleInterface* child(int index) const override {
-        const std::vector<TLabel*> shown = List().Shown();
-        if (index < 0 || index >= static_cast<int>(shown.size())) return nullptr;
-        return QAccessible::queryAccessibleInterface(shown[static_cast<std::size_t>(index)]);
+        const std::vector<TLabel*> members = List().Members();
+        if (index < 0 || index >= static_cast<int>(members.size())) return nullptr;
+        return QAccessible::queryAccessibleInterface(members[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const std::vector<TLabel*> shown = List().Shown();
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            if (child != nullptr && child->object() == shown[i]) return static_cast<int>(i);
+        const std::vector<TLabel*> members = List().Members();
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (child != nullptr && child->object() == members[i]) return static_cast<int>(i);
         }
         return -1;
     }
@@ -58,8 +61,8 @@ QAccessibleInterface* Lists(const QString& className, QObject* object) {
 
 }  // namespace
 
-TLabelList::TLabelList(QWidget& window, const QString& name, std::vector<TLabel*> labels)
-    : QObject(&window), window_(window), name_(name), labels_(std::move(labels)) {
+TLabelList::TLabelList(QWidget& window, Kind kind, const QString& name, std::vector<TLabel*> labels)
+    : QObject(&window), window_(window), kind_(kind), name_(name), labels_(std::move(labels)) {
     InstallOnce<[] { QAccessible::installFactory(&Lists); }>();
     for (TLabel* label : labels_) label->setProperty(ListProperty, QVariant::fromValue<QObject*>(this));
 }
@@ -70,6 +73,10 @@ std::vector<TLabel*> TLabelList::Shown() const {
         if (label->isVisibleTo(&window_)) shown.push_back(label);
     }
     return shown;
+}
+
+std::vector<TLabel*> TLabelList::Members() const {
+    return kind_ == Kind::kList ? Shown() : labels_;
 }
 
 TLabelList* TLabelList::Of(const TLabel& label) {
