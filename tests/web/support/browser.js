@@ -74,7 +74,12 @@ export async function openTab(browser, { width = 800, height = 700, ratio = 1, t
     if (message.type() === 'error') errors.push(`console: ${message.text()}`);
   });
   page.on('pageerror', (error) => errors.push(`exception: ${error.message}`));
-  page.on('requestfailed', (request) => errors.push(`request failed: ${request.url()}`));
+  // A request the browser gave up (net::ERR_ABORTED, NS_BINDING_ABORTED) had no answer refused or lost:
+  // Firefox reports so the icons still loading when a test reloads the tab or goes elsewhere.
+  page.on('requestfailed', (request) => {
+    const reason = request.failure()?.errorText ?? '';
+    if (!/^(net::ERR_ABORTED|NS_BINDING_ABORTED)$/.test(reason)) errors.push(`request failed: ${request.url()} (${reason})`);
+  });
   if (browserName === 'firefox') {
     await sizeFirefoxTab(browser, page, { width, height, ratio, touch: touch || mobile });
     // puppeteer-core 24's BiDi keyboard knows the space bar by its character alone, not by its name.
