@@ -14,10 +14,7 @@ mergeInto(LibraryManager.library, {
     },
     // The viewport's width and height inside the screen's safe area, in CSS pixels, and the area's
     // insets, [top, right, bottom, left], as the page's start-up script keeps them (index.html).
-    viewport: function() {
-      var inset = vbSafeArea(), size = vbViewportSize();
-      return {inset: inset, width: size[0] - inset[1] - inset[3], height: size[1] - inset[0] - inset[2]};
-    },
+    viewport: function() { return vbViewport(); },
     // The board takes the layout for the viewport and its device pixels (C++ chooses).
     rescale: function() { _vb_rescale(devicePixelRatio || 1); },
     // The text kept in the browser's storage under a key, '' where there is none or no storage to read.
